@@ -1,0 +1,43 @@
+# One function for each kind of target. Each takes the sources of the folder that it is called in.
+
+function(ravelund_sources result)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# ravelund_library(<name> [PUBLIC <target>...] [PRIVATE <target>...]): a layer, as libravelund_<name>.so.
+function(ravelund_library name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  ravelund_sources(sources *.cpp)
+  add_library(${name} SHARED ${sources})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ravelund_${name})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# ravelund_test(<name> [THREADED] FOLDERS <folder>... LIBRARIES <target>...): the program <name>_test, from every
+# *Test.cpp below the folders. CTest runs each case in a process of its own. THREADED ones also run under tsan.
+add_custom_target(threaded_tests)
+function(ravelund_test name)
+  cmake_parse_arguments(ARG "THREADED" "" "FOLDERS;LIBRARIES" ${ARGN})
+  list(TRANSFORM ARG_FOLDERS APPEND /*Test.cpp)
+  ravelund_sources(sources ${ARG_FOLDERS})
+  add_executable(${name}_test ${sources})
+  target_link_libraries(${name}_test PRIVATE test_support GTest::gtest_main ${ARG_LIBRARIES})
+  set(label ${name})
+  if(ARG_THREADED)
+    add_dependencies(threaded_tests ${name}_test)
+    set(label threaded_${name})
+  endif()
+  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+endfunction()
+
+# ravelund_bench(<name> SOURCES <file>... LIBRARIES <target>...): the program <name>_bench.
+add_custom_target(benchmarks)
+function(ravelund_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name}_bench ${ARG_SOURCES})
+  target_link_libraries(${name}_bench PRIVATE bench_support ${ARG_LIBRARIES})
+  add_dependencies(benchmarks ${name}_bench)
+endfunction()
