@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Base {
+
+/// A function-local static that is never destroyed, for process-wide state that other destructors may still use.
+template <class T>
+class Immortal {
+public:
+    Immortal() : mValue() {}
+    ~Immortal() {}
+
+    T& operator*() { return mValue; }
+    T* operator->() { return &mValue; }
+
+private:
+    union {
+        T mValue;
+    };
+};
+
+}  // namespace Base

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "base/MainThread.h"
+#include "framework/RegisterTypes.h"
+#include "framework/base/FrameworkManager.h"
+#include "framework/log/Log.h"
+#include "support/Support.h"
+
+namespace Tests {
+
+/// An empty module registry with a recording log sink, shut down again at the end. A fixture holds one as a member.
+class FrameworkScope {
+public:
+    FrameworkScope() {
+        Framework::RegisterTypes();
+        Framework::Log::LogLevel = Framework::LogLevel::Debug;
+        Framework::Log::AddLogHelper(mSink);
+    }
+
+    ~FrameworkScope() {
+        Framework::FrameworkManager::Shutdown();
+        Framework::Log::Destroy();
+        Base::MainThread::Discard();
+    }
+
+    /// One frame without an engine.
+    static void Tick(float seconds = 0.02f) {
+        Base::MainThread::Drain();
+        Framework::FrameworkManager::Update(seconds, seconds);
+    }
+
+    /// The lines logged since the last call, as "Error: text".
+    Trace TakeLog() {
+        const std::scoped_lock lock(mSink->mutex);
+        return std::exchange(mSink->lines, {});
+    }
+
+private:
+    struct Sink final : Framework::ILogHelper {
+        void Log(Framework::LogLevel level, const std::string& message) override {
+            const std::scoped_lock lock(mutex);
+            lines.push_back(Base::Format("{0}: {1}", level, message));
+        }
+        void InitDone() override {}
+        void Destroy() override {}
+
+        std::mutex mutex;
+        Trace lines;
+    };
+
+    std::shared_ptr<Sink> mSink = std::make_shared<Sink>();
+};
+
+}  // namespace Tests
