@@ -1,0 +1,181 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include "base/Queue.h"
+#include "base/ScopeExit.h"
+#include "base/SpinLock.h"
+#include "framework/event/EventArgs.h"
+
+namespace Framework::Event {
+
+enum class EventPoolMode : std::uint8_t {
+    /// One handler for each id, and an event without a handler is an error.
+    Default = 0,
+    AllowNoHandler = 1,
+    AllowMultiHandler = 2,
+    AllowDuplicateHandler = 4,
+};
+RAVELUND_FLAGS(EventPoolMode);
+
+/// Handlers by event id, and a queue of events for them. `Fire` and `EventCount` are safe from any thread; the rest is
+/// for the main thread. Unlike a `Multicast`, a dispatch sees changes at once: a handler that is added meanwhile is
+/// called, and one that is removed is not.
+template <std::derived_from<IEventArgs> T>
+class EventPool final {
+public:
+    using Handler = Base::Delegate<void(const Base::Any& sender, T& e)>;
+
+    explicit EventPool(EventPoolMode mode) : mEventPoolMode(mode) {}
+
+    int EventHandlerCount() const {
+        int count = 0;
+        for (const auto& [id, list] : mEventHandlers) count += Count(id);
+        return count;
+    }
+
+    int EventCount() const {
+        const std::scoped_lock lock(mQueueLock);
+        return static_cast<int>(mEvents.Count());
+    }
+
+    /// A copy of the table, for diagnostics.
+    std::map<int, std::vector<Handler>> EventHandlers() const {
+        std::map<int, std::vector<Handler>> table;
+        for (const auto& [id, list] : mEventHandlers) {
+            std::ranges::copy_if(list->handlers, std::back_inserter(table[id]), IsLive);
+        }
+        return table;
+    }
+
+    int Count(int id) const {
+        const auto* list = Find(id);
+        return list ? static_cast<int>(std::ranges::count_if(list->handlers, IsLive)) : 0;
+    }
+
+    bool Check(int id, const Handler& handler) const {
+        if (!handler) throw FrameworkException("Event hander is invalid.");
+        const auto* list = Find(id);
+        return list && std::ranges::find(list->handlers, handler) != list->handlers.end();
+    }
+
+    void Subscribe(int id, Handler handler) {
+        if (!handler) throw FrameworkException("Event handler is invalid.");
+        if (Find(id) && !Allows(EventPoolMode::AllowMultiHandler)) {
+            throw FrameworkException(Base::Format("Event '{0}' not allow multi handler.", id));
+        }
+        if (!Allows(EventPoolMode::AllowDuplicateHandler) && Check(id, handler)) {
+            throw FrameworkException(Base::Format("Event '{0}' not allow duplicate handler.", id));
+        }
+        if (!Find(id)) mEventHandlers.emplace(id, std::make_shared<List>());
+        auto& list = *Find(id);
+        list.handlers.push_back(std::move(handler));
+        list.Compact();
+    }
+
+    void Unsubscribe(int id, const Handler& handler) {
+        if (!handler) throw FrameworkException("Event handler is invalid.");
+        auto* list = Find(id);
+        if (!list) return;
+        const auto found = std::ranges::find(list->handlers, handler);
+        if (found == list->handlers.end()) return;
+        const Handler removed = std::move(*found);
+        list->Compact();
+    }
+
+    /// For events whose id never had a subscriber. Null removes it.
+    void SetDefaultHandler(Handler handler) { mDefaultHandler = std::move(handler); }
+
+    /// Queues the event for `Update`.
+    void Fire(Base::Any sender, std::shared_ptr<T> e) {
+        if (!e) throw FrameworkException("Event is invalid.");
+        const std::scoped_lock lock(mQueueLock);
+        mEvents.Push({std::move(sender), std::move(e)});
+    }
+
+    void FireNow(const Base::Any& sender, std::shared_ptr<T> e) {
+        if (!e) throw FrameworkException("Event is invalid.");
+        HandleEvent(sender, std::move(e));
+    }
+
+    /// Dispatches until the queue is empty. When a handler throws, the remaining events wait for the next call.
+    void Update() {
+        for (;;) {
+            std::unique_lock lock(mQueueLock);
+            if (mEvents.IsEmpty()) return;
+            auto event = mEvents.Pop();
+            lock.unlock();
+            HandleEvent(event.sender, std::move(event.args));
+        }
+    }
+
+    void Shutdown() {
+        Base::Queue<Event> dropped;
+        {
+            const std::scoped_lock lock(mQueueLock);
+            dropped.Swap(mEvents);
+        }
+        for (auto& [id, list] : std::exchange(mEventHandlers, {})) list->handlers.clear();
+        mDefaultHandler = nullptr;
+    }
+
+private:
+    struct Event {
+        Base::Any sender;
+        std::shared_ptr<T> args;
+    };
+
+    // While a dispatch walks the list, a removed handler leaves an empty place so that nobody else moves.
+    struct List {
+        void Compact() {
+            if (dispatches == 0) std::erase_if(handlers, [](const Handler& handler) { return !IsLive(handler); });
+        }
+
+        std::vector<Handler> handlers;
+        int dispatches = 0;
+    };
+
+    static bool IsLive(const Handler& handler) { return handler && !handler.IsDead(); }
+    bool Allows(EventPoolMode flag) const { return Base::HasFlag(mEventPoolMode, flag); }
+
+    List* Find(int id) const {
+        const auto found = mEventHandlers.find(id);
+        return found == mEventHandlers.end() ? nullptr : found->second.get();
+    }
+
+    // A handler may destroy this pool, so no member is touched once one has run.
+    void HandleEvent(const Base::Any& sender, std::shared_ptr<T>&& e) {
+        const int id = e->Id();
+        bool isMissed = false;
+        if (const auto found = mEventHandlers.find(id); found != mEventHandlers.end()) {
+            const auto list = found->second;
+            ++list->dispatches;
+            const Base::ScopeExit leave([&] { --list->dispatches; });
+            for (std::size_t i = 0; i < list->handlers.size(); ++i) {
+                if (const auto& handler = list->handlers[i]) handler(sender, *e);
+            }
+        } else if (mDefaultHandler) {
+            mDefaultHandler(sender, *e);
+        } else {
+            isMissed = !Allows(EventPoolMode::AllowNoHandler);
+        }
+        ReferencePool::Release(std::move(e));
+        if (isMissed) throw FrameworkException(Base::Format("Event '{0}' not allow no handler.", id));
+    }
+
+    boost::unordered_flat_map<int, std::shared_ptr<List>> mEventHandlers;
+    mutable Base::SpinLock mQueueLock;
+    Base::Queue<Event> mEvents;
+    const EventPoolMode mEventPoolMode;
+    Handler mDefaultHandler;
+};
+
+}  // namespace Framework::Event

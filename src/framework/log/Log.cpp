@@ -1,0 +1,58 @@
+#include "framework/log/Log.h"
+
+#include <mutex>
+#include <vector>
+
+#include "base/Errors.h"
+#include "base/Immortal.h"
+
+namespace Framework {
+namespace {
+
+using Helpers = std::vector<std::shared_ptr<ILogHelper>>;
+
+std::mutex sMutex;
+
+Helpers& TheHelpers() {
+    static Base::Immortal<Helpers> helpers;
+    return *helpers;
+}
+
+// Sinks are called on a copy and outside the lock: they may log, and another thread may be adding one.
+Helpers CopyOfHelpers() {
+    const std::scoped_lock lock(sMutex);
+    return TheHelpers();
+}
+
+}  // namespace
+
+std::atomic<LogLevel> Log::LogLevel = LogLevel::Debug;
+
+void Log::AddLogHelper(std::shared_ptr<ILogHelper> logHelper) {
+    if (!logHelper) throw Base::NullError("The log helper is null.");
+    const std::scoped_lock lock(sMutex);
+    TheHelpers().push_back(std::move(logHelper));
+}
+
+void Log::InitDone() {
+    for (const auto& helper : CopyOfHelpers()) helper->InitDone();
+}
+
+void Log::Destroy() {
+    const auto helpers = CopyOfHelpers();
+    for (const auto& helper : helpers) helper->Destroy();
+    const std::scoped_lock lock(sMutex);
+    TheHelpers().clear();
+}
+
+bool Log::IsWanted(Framework::LogLevel level) {
+    if (level < LogLevel) return false;
+    const std::scoped_lock lock(sMutex);
+    return !TheHelpers().empty();
+}
+
+void Log::Deliver(Framework::LogLevel level, const std::string& message) {
+    for (const auto& helper : CopyOfHelpers()) helper->Log(level, message);
+}
+
+}  // namespace Framework
