@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Lists the engine's components and its kinds of asset.
+void RegisterTypes();
+
+}  // namespace Engine
