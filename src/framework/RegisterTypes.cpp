@@ -1,6 +1,7 @@
 #include "framework/RegisterTypes.h"
 
 #include "base/TypeRegistry.h"
+#include "framework/asset/AssetManager.h"
 #include "framework/event/EventManager.h"
 #include "framework/timer/TimerManager.h"
 
@@ -8,6 +9,7 @@ namespace Framework {
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<Asset::AssetManager>(LibraryName);
     Add<Event::EventManager>(LibraryName);
     Add<TimerManager>(LibraryName);
 }
