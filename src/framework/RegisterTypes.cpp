@@ -3,6 +3,7 @@
 #include "base/TypeRegistry.h"
 #include "framework/asset/AssetManager.h"
 #include "framework/event/EventManager.h"
+#include "framework/http/HttpManager.h"
 #include "framework/timer/TimerManager.h"
 
 namespace Framework {
@@ -11,6 +12,7 @@ void RegisterTypes() {
     using Base::TypeRegistry::Add;
     Add<Asset::AssetManager>(LibraryName);
     Add<Event::EventManager>(LibraryName);
+    Add<Http::HttpManager>(LibraryName);
     Add<TimerManager>(LibraryName);
 }
 

@@ -18,7 +18,7 @@ struct HttpRequest {
     std::string url;
     /// With a body the request is a POST, and otherwise a GET.
     std::optional<Base::Bytes> body;
-    /// One with a malformed name, or with a line break in its value, is left out.
+    /// Left out are those with a malformed name or a line break, and those that say where the body ends.
     std::vector<std::pair<std::string, std::string>> headers;
     /// Asks for the content from this byte to its end. A server may ignore that: see `HttpHead::offset`.
     std::uint64_t rangeStart = 0;

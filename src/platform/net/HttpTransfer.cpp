@@ -20,6 +20,8 @@ bool IsValidHeader(std::string_view name, std::string_view value) {
     const auto isToken = [](char c) {
         return c > ' ' && c < '\x7f' && R"("(),/:;<=>?@[\]{})"sv.find(c) == std::string::npos;
     };
+    const auto key = Base::ToLowerAscii(name);
+    if (key == "content-length" || key == "transfer-encoding") return false;
     return !name.empty() && std::ranges::all_of(name, isToken) && value.find_first_of("\r\n\0"sv) == value.npos;
 }
 

@@ -19,6 +19,7 @@ public:
 
     HttpTransfer(HttpRequest request, std::shared_ptr<HttpTransferGroup> group,
                  std::shared_ptr<IHttpReceiver> receiver);
+    ~HttpTransfer() { mGroup->Remove(mId); }
 
     /// Throws for a request that can not be made.
     void Prepare();
