@@ -97,6 +97,7 @@ private:
     friend class SceneObject;
     friend class Scheduler;
     friend class Engine::Transform;
+    friend class World;
 
     enum Phase { FirstRun, FixedStep, Frame, LateFrame, PhaseCount };
     static constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
@@ -109,6 +110,8 @@ private:
 
     void WakeIfDue();
     void FollowState();
+    void BeginDeath();
+    void TellOfDeath();
 
     SceneObject* mOwner = nullptr;
     bool mEnabled = true;

@@ -21,6 +21,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class TreeBuilder;
     friend class World;
 
     void Destroy();

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Delegate.h"
 #include "base/TypeOf.h"
 #include "platform/engine/Transform.h"
 
@@ -148,7 +147,7 @@ private:
     static std::shared_ptr<SceneObject> MakeDetached(std::string name);
     static std::vector<SceneObject*> AllRoots();
     static void Activate(const List& roots);
-    static void Notify(const Components& components, const Base::Delegate<void(Component&)>& callback);
+    static void CheckParent(const SceneObject* parent);
 
     Component& Attach(Base::Type type);
     void Remove(Component& component);
@@ -158,8 +157,7 @@ private:
     void Reparent(SceneObject* parent, Engine::Scene* scene);
     void NotifyOwn(void (Component::*callback)());
     void RefreshActivity(Components& changed);
-    template <class Visit>
-    void ForEachInTree(Visit visit);
+    void CollectTree(List& objects);
     Components ComponentsOfTree();
 
     std::string mName;
