@@ -3,7 +3,11 @@
 #include "base/TypeRegistry.h"
 #include "framework/asset/AssetManager.h"
 #include "framework/event/EventManager.h"
+#include "framework/flow/FlowManager.h"
+#include "framework/fsm/FsmManager.h"
 #include "framework/http/HttpManager.h"
+#include "framework/object_pool/ObjectPoolManager.h"
+#include "framework/setting/SettingManager.h"
 #include "framework/timer/TimerManager.h"
 
 namespace Framework {
@@ -14,6 +18,10 @@ void RegisterTypes() {
     Add<Event::EventManager>(LibraryName);
     Add<Http::HttpManager>(LibraryName);
     Add<TimerManager>(LibraryName);
+    Add<Flow::FlowManager>(LibraryName);
+    Add<Fsm::FsmManager>(LibraryName);
+    Add<ObjectPool::ObjectPoolManager>(LibraryName);
+    Add<Setting::SettingManager>(LibraryName);
 }
 
 }  // namespace Framework
