@@ -71,6 +71,8 @@ class ByteWriter {
 public:
     const Bytes& Data() const { return mBytes; }
     Bytes Take() { return std::exchange(mBytes, {}); }
+    /// Keeps the memory.
+    void Clear() { mBytes.clear(); }
 
     void WriteBytes(ByteSpan bytes) { mBytes.insert(mBytes.end(), bytes.begin(), bytes.end()); }
     void WriteText(std::string_view text) { WriteBytes(AsBytes(text)); }
