@@ -6,6 +6,7 @@
 #include "framework/flow/FlowManager.h"
 #include "framework/fsm/FsmManager.h"
 #include "framework/http/HttpManager.h"
+#include "framework/net/NetManager.h"
 #include "framework/object_pool/ObjectPoolManager.h"
 #include "framework/setting/SettingManager.h"
 #include "framework/timer/TimerManager.h"
@@ -17,6 +18,7 @@ void RegisterTypes() {
     Add<Asset::AssetManager>(LibraryName);
     Add<Event::EventManager>(LibraryName);
     Add<Http::HttpManager>(LibraryName);
+    Add<Net::NetManager>(LibraryName);
     Add<TimerManager>(LibraryName);
     Add<Flow::FlowManager>(LibraryName);
     Add<Fsm::FsmManager>(LibraryName);
