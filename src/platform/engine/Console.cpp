@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include <boost/stacktrace/stacktrace.hpp>
+
 #include "base/Format.h"
 #include "base/Immortal.h"
 #include "base/MainThread.h"
@@ -12,6 +14,9 @@ namespace {
 
 std::atomic<bool> sIsEnabled = true;
 std::atomic<bool> sIsPrinting = true;
+std::atomic<bool> sIsCapturingStacks = false;
+
+constexpr std::size_t MaxStackDepth = 32;
 
 void Print(const ConsoleMessage& message) {
     auto line =
@@ -29,6 +34,9 @@ void Raise(const ConsoleMessage& message) {
 
 void Deliver(ConsoleMessage message) {
     if (sIsPrinting) Print(message);
+    if (sIsCapturingStacks && message.level >= ConsoleLevel::Error) {
+        message.stackTrace = to_string(boost::stacktrace::stacktrace(1, MaxStackDepth));
+    }
     if (Base::MainThread::IsCurrent()) {
         Raise(message);
     } else {
@@ -56,6 +64,10 @@ void SetEnabled(bool enabled) {
 
 void SetPrinting(bool printing) {
     sIsPrinting = printing;
+}
+
+void SetCapturingStacks(bool capturing) {
+    sIsCapturingStacks = capturing;
 }
 
 Base::Multicast<void(const ConsoleMessage&)>& MessageReceived() {

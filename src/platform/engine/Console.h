@@ -16,6 +16,8 @@ struct ConsoleMessage {
     std::string text;
     /// The text form of the object that the message is about, or empty.
     std::string context;
+    /// The calls that led to an error or an exception being written, while those are captured.
+    std::string stackTrace;
 };
 
 /// The engine's own log, printed on standard error. Writing is safe from any thread.
@@ -44,6 +46,8 @@ bool Enabled();
 void SetEnabled(bool enabled);
 /// For a host that shows the messages itself.
 void SetPrinting(bool printing);
+/// Whether errors and exceptions get their stack trace. Off at first, since it is slow.
+void SetCapturingStacks(bool capturing);
 
 /// Raised on the main thread, so for another thread's message in the next frame. What a listener writes is printed,
 /// but not raised again.
