@@ -98,7 +98,8 @@ void Transport::Connect(const std::string& host, std::uint16_t port, Done done) 
     }
     mState->resolver.async_resolve(host, std::to_string(port),
                                    [this, then = std::move(done)](Error error, const Endpoints& endpoints) {
-                                       if (error || mState->isClosed) return then(error ? error : Asio::error::operation_aborted);
+                                       if (error || mState->isClosed)
+                                           return then(error ? error : Asio::error::operation_aborted);
                                        mState->ConnectToOneOf(endpoints, then);
                                    });
 }

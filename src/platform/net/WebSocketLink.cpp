@@ -102,7 +102,9 @@ private:
                        }));
     }
 
-    void Upgrade() { mStream.async_handshake(mAddress.authority, mAddress.target, Then([this] { Opened(); })); }
+    void Upgrade() {
+        mStream.async_handshake(mAddress.authority, mAddress.target, Then([this] { Opened(); }));
+    }
 
     Transport::Done Then(Base::Action next) {
         return WhileOpen([this, step = std::move(next)](Transport::Error error) {
@@ -121,8 +123,9 @@ private:
     }
 
     void Write(Base::ByteSpan data) override {
-        mStream.async_write(Asio::buffer(data.data(), data.size()),
-                            Transport::Transferred(WhileOpen([this](Transport::Error error, std::size_t) { Written(error); })));
+        mStream.async_write(
+            Asio::buffer(data.data(), data.size()),
+            Transport::Transferred(WhileOpen([this](Transport::Error error, std::size_t) { Written(error); })));
     }
 
     void Shutdown() override {

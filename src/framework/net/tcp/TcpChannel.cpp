@@ -83,7 +83,8 @@ void TcpChannel::ProcessSend() {
 void TcpChannel::AppendFrame(IPackage& package, Base::Bytes& batch) {
     const auto& body = Encode(package);
     if (body.size() > MaxBodyLength) {
-        return Refuse(package, Base::Format("Package body of {0} bytes is over the limit of {1}.", body.size(), MaxBodyLength));
+        return Refuse(package,
+                      Base::Format("Package body of {0} bytes is over the limit of {1}.", body.size(), MaxBodyLength));
     }
     batch.push_back(static_cast<std::uint8_t>(body.size() >> 8));
     batch.push_back(static_cast<std::uint8_t>(body.size()));

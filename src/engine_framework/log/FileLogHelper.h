@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "framework/log/Log.h"
+
+namespace EngineFramework {
+
+/// Appends the log to runtime_log.log in the data folder, ten lines at a time. When they can not be written, the call
+/// throws and they are dropped. Made on the main thread, and then used from any.
+class FileLogHelper final : public Framework::ILogHelper {
+public:
+    FileLogHelper();
+
+    void Log(Framework::LogLevel level, const std::string& message) override;
+    void InitDone() override {}
+    /// Writes the lines that still wait.
+    void Destroy() override;
+
+private:
+    void Flush();
+
+    const std::filesystem::path mLogFilePath;
+    std::mutex mMutex;
+    std::string mCache;
+    int mCachedLines = 0;
+};
+
+}  // namespace EngineFramework
