@@ -73,8 +73,8 @@ std::string ToLowerAscii(std::string_view text) {
     return ShiftRange(text, 'A', 'Z', 'a' - 'A');
 }
 
-std::string FormatLocalTime(const char* pattern) {
-    const auto now = std::time(nullptr);
+std::string FormatLocalTime(const char* pattern, std::chrono::system_clock::time_point time) {
+    const auto now = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&now, &local);
     std::array<char, 128> buffer{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <chrono>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -37,8 +38,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
-/// The local time now, in the patterns of strftime(3).
-std::string FormatLocalTime(const char* pattern);
+/// In the patterns of strftime(3).
+std::string FormatLocalTime(const char* pattern,
+                            std::chrono::system_clock::time_point time = std::chrono::system_clock::now());
 
 /// With std::equal_to<>, lets a hash map with std::string keys be searched by string_view.
 struct TextHash {

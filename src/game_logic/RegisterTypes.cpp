@@ -1,0 +1,15 @@
+#include "game_logic/RegisterTypes.h"
+
+#include "base/TypeRegistry.h"
+#include "game_logic/ticker/Coroutines.h"
+#include "game_logic/ticker/Ticker.h"
+
+namespace GameLogic {
+
+void RegisterTypes() {
+    using Base::TypeRegistry::Add;
+    Add<Coroutines>(LibraryName);
+    Add<Ticker>(LibraryName);
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "base/Format.h"
+
+namespace Quorvel {
+
+/// The base of a key and value pair that is read from a scene file or other JSON, as the members "k" and "v".
+template <class TKey, class TValue>
+class KVP {
+public:
+    virtual ~KVP() = default;
+
+    const TKey& Key() const { return k; }
+    const TValue& Value() const { return v; }
+    virtual std::string ToString() const { return Base::Format("[{0}, {1}]", k, v); }
+
+protected:
+    KVP() = default;
+
+private:
+    TKey k{};
+    TValue v{};
+
+    BOOST_DESCRIBE_CLASS(KVP, (), (), (), (k, v))
+};
+
+}  // namespace Quorvel
