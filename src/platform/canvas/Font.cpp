@@ -118,7 +118,7 @@ GlyphPicture Font::Picture(GlyphKey key) {
     auto& pixels = mAtlas.Texture()->EditRows(place->y, height);
     for (int y = 0; y < height; ++y) {
         const auto* row = glyph->bitmap.buffer + std::ptrdiff_t{y} * glyph->bitmap.pitch;
-        std::copy_n(row, width, pixels.At(place->x, place->y + y).begin());
+        std::copy_n(row, width, pixels.At(place->x, place->y + height - 1 - y).begin());
     }
     return mPictures[packed] = {*place, width, height, glyph->bitmap_left, glyph->bitmap_top};
 }

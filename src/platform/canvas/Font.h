@@ -29,7 +29,7 @@ struct GlyphKey {
     bool isItalic : 4 = false;
 };
 
-/// Where a glyph's picture lies in the atlas, and where its top left corner is from the pen; in pixels.
+/// Where a glyph's picture begins in the atlas, and where its top left corner is from the pen; in pixels.
 struct GlyphPicture {
     GlyphAtlas::Place place;
     int width = 0;

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "base/Bytes.h"
 #include "base/Text.h"
 
 namespace Engine {
@@ -33,14 +32,7 @@ std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, code] : ColorNames) {
         if (value == name) value = code;
     }
-    if (!value.starts_with('#')) return std::nullopt;
-    std::string digits;
-    for (const char digit : value.substr(1)) digits.append(value.size() <= 5 ? 2 : 1, digit);
-    if (digits.size() == 6) digits += "ff";
-    const auto bytes = Base::FromHex(digits);
-    if (!bytes || bytes->size() != 4) return std::nullopt;
-    const auto channel = [&](int index) { return static_cast<float>((*bytes)[index]) / 255; };
-    return Color{channel(0), channel(1), channel(2), channel(3)};
+    return Color::Parse(value);
 }
 
 std::optional<Tag> ReadTag(std::u32string_view text, std::size_t start) {

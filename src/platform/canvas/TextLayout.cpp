@@ -7,7 +7,7 @@
 
 #include "base/Text.h"
 #include "platform/canvas/Font.h"
-#include "platform/canvas/MeshBuilder.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace Engine {
 namespace {

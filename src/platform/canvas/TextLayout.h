@@ -37,7 +37,7 @@ public:
         StyledCharacter character;
         std::uint32_t index = 0;
         int line = 0;
-        Vector2 pen;
+        Vector2 pen{0};
     };
 
     void Arrange(const Font& font, std::string_view text, const TextSettings& settings);
@@ -74,7 +74,7 @@ private:
     std::vector<Line> mLines;
     std::vector<Glyph> mGlyphs;
     std::size_t mVisibleCount = 0;
-    Vector2 mSize;
+    Vector2 mSize{0};
 };
 
 }  // namespace Engine

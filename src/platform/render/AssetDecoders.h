@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Asset.h"
+
+// The readers of this library's files. Each format is shown beside the class that it makes.
+namespace Engine {
+
+AssetList DecodeImage(AssetFile& file);
+AssetList DecodeSprite(AssetFile& file);
+AssetList DecodeAtlas(AssetFile& file);
+AssetList DecodeMesh(AssetFile& file);
+AssetList DecodeShader(AssetFile& file);
+AssetList DecodeShaderVariants(AssetFile& file);
+AssetList DecodeMaterial(AssetFile& file);
+
+}  // namespace Engine

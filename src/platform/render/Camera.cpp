@@ -1,0 +1,92 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "base/Immortal.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/Renderer.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Camera*>& RunningCameras() {
+    static Base::Immortal<std::vector<Camera*>> cameras;
+    return *cameras;
+}
+
+}  // namespace
+
+void Camera::DrawAll(DrawContext& context, RenderTarget& screen) {
+    auto& cameras = RunningCameras();
+    if (!std::ranges::is_sorted(cameras, {}, &Camera::mOrder)) std::ranges::stable_sort(cameras, {}, &Camera::mOrder);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        auto& camera = *cameras[i];
+        Base::RunReported([&] { camera.Draw(context, camera.mTarget ? *camera.mTarget : screen); });
+    }
+}
+
+void Camera::SetPerspective(float degrees) {
+    mIsOrthographic = false;
+    mFieldOfView = degrees;
+}
+
+void Camera::SetOrthographic(float halfHeight) {
+    mIsOrthographic = true;
+    mHalfHeight = halfHeight;
+}
+
+Vector2 Camera::PixelSize() const {
+    return mTarget ? mTarget->Size() : Application::ScreenSize();
+}
+
+Matrix4 Camera::ViewProjection() const {
+    const float aspect = PixelSize().x / PixelSize().y;
+    const float halfWidth = mHalfHeight * aspect;
+    const auto projection = mIsOrthographic
+                                ? glm::orthoLH_NO(-halfWidth, halfWidth, -mHalfHeight, mHalfHeight, mNear, mFar)
+                                : glm::perspectiveLH_NO(glm::radians(mFieldOfView), aspect, mNear, mFar);
+    return projection * glm::translate(glm::mat4_cast(glm::conjugate(Transform().Rotation())), -Transform().Position());
+}
+
+void Camera::OnEnable() {
+    RunningCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(RunningCameras(), this);
+}
+
+void Camera::Draw(DrawContext& context, RenderTarget& target) {
+    target.Activate();
+    if (mClearing == Clearing::Color) target.Clear(mBackground);
+    if (mClearing == Clearing::Depth) target.Clear(std::nullopt);
+    context.Globals().Set("_ViewProjection", ViewProjection());
+    CollectVisible();
+    for (const auto& visible : mVisible) {
+        context.Globals().Set("_Model", visible.renderer->Transform().LocalToWorld());
+        visible.renderer->Draw(context);
+    }
+}
+
+void Camera::CollectVisible() {
+    const auto forward = Transform().Rotation() * Vector3(0, 0, 1);
+    mVisible.clear();
+    for (auto* renderer : Renderer::Running()) {
+        const float distance = glm::dot(forward, renderer->Transform().Position());
+        if ((mLayers >> renderer->Owner().Layer() & 1) && !std::isnan(distance)) {
+            mVisible.push_back({renderer, distance, mVisible.size()});
+        }
+    }
+    std::ranges::sort(mVisible, {}, [](const Visible& visible) {
+        return std::tuple(visible.renderer->SortingOrder(), -visible.distance, visible.arrival);
+    });
+}
+
+}  // namespace Engine

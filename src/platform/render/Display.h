@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/Multicast.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/RenderTarget.h"
+
+namespace Engine {
+
+class Window;
+
+struct DisplaySettings {
+    std::string title = "Ravelund";
+    /// Draws the same pixels without a window.
+    bool offscreen = false;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+BOOST_DESCRIBE_STRUCT(DisplaySettings, (), (title, offscreen, fullscreen, vsync))
+
+/// The window, for as long as this object lives. It opens at `Application::ScreenSize` and joins the frame loop of the
+/// present `Runtime`: each frame it passes on the window's events, and draws the cameras and then the overlays. Without
+/// one, scenes run all the same and nothing is drawn. One at a time; main thread only.
+class Display final : public Base::Object {
+public:
+    /// Throws std::runtime_error that says what the machine lacks.
+    explicit Display(const DisplaySettings& settings = {});
+    ~Display() override;
+
+    /// What draws over the cameras' picture, in pixels from the lower left.
+    static Base::Multicast<void(DrawContext&)>& Overlays();
+
+    /// The last frame that was drawn.
+    Bitmap Capture();
+    /// Throws std::system_error.
+    void SavePng(const std::filesystem::path& path);
+
+    std::uint64_t DrawCallsOfLastFrame() const { return mDrawCallsOfLastFrame; }
+
+private:
+    void PumpEvents();
+    void DrawFrame();
+
+    std::unique_ptr<Window> mWindow;
+    std::unique_ptr<RenderTarget> mScreen;
+    DrawContext mContext;
+    std::uint64_t mDrawCallsOfLastFrame = 0;
+};
+
+}  // namespace Engine

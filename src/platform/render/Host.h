@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "base/Multicast.h"
+
+/// Services of the desktop around the window. Without a window on screen, they reach nothing outside this process.
+/// Main thread only.
+namespace Engine::Host {
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+bool IsScreenSleepAllowed();
+void SetScreenSleepAllowed(bool isAllowed);
+
+/// Hands an address of the form "scheme://..." to the browser or the store. Any other text, and the scheme "file", are
+/// refused with an error line, since addresses come from servers.
+void OpenUrl(const std::string& url);
+/// Raised for each address that was not refused.
+Base::Multicast<void(const std::string&)>& UrlOpened();
+
+}  // namespace Engine::Host

@@ -1,0 +1,68 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void Describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <class T>
+void Send(GLenum slot, const GlObject& buffer, std::span<const T> items) {
+    glBindBuffer(slot, buffer.Name());
+    glBufferData(slot, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_DYNAMIC_DRAW);
+}
+
+}  // namespace
+
+MeshBuilder& Mesh::Edit() {
+    mIsSent = false;
+    return mGeometry;
+}
+
+void Mesh::Clear() {
+    Edit().Clear();
+    mSubMeshStarts.resize(1);
+}
+
+std::span<const std::uint32_t> Mesh::IndicesOf(int subMesh) const {
+    const auto indices = mGeometry.Indices();
+    const auto start = std::min(mSubMeshStarts.at(subMesh), indices.size());
+    const auto end = subMesh + 1 < SubMeshCount() ? mSubMeshStarts[subMesh + 1] : indices.size();
+    return indices.subspan(start, std::clamp(end, start, indices.size()) - start);
+}
+
+void Mesh::Draw(int subMesh) {
+    const auto indices = IndicesOf(subMesh);
+    if (indices.empty()) return;
+    Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                   BufferOffset(mSubMeshStarts[subMesh] * sizeof(std::uint32_t)));
+}
+
+void Mesh::Bind() {
+    if (!mLayout) {
+        mLayout = GlObject(GlObject::Kind::VertexArray);
+        mVertexBuffer = GlObject(GlObject::Kind::Buffer);
+        mIndexBuffer = GlObject(GlObject::Kind::Buffer);
+        mIsSent = false;
+    }
+    glBindVertexArray(mLayout.Name());
+    if (std::exchange(mIsSent, true)) return;
+    Send(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer, Geometry().Indices());
+    Send(GL_ARRAY_BUFFER, mVertexBuffer, Geometry().Vertices());
+    Describe(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    Describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    Describe(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+}
+
+}  // namespace Engine

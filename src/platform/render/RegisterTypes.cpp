@@ -1,0 +1,23 @@
+#include "platform/render/RegisterTypes.h"
+
+#include "base/TypeRegistry.h"
+#include "platform/render/AssetDecoders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Engine {
+
+void RegisterRenderTypes() {
+    Base::TypeRegistry::Add<Camera, SpriteRenderer>("Engine.Render");
+
+    AssetKinds::Add(".png", DecodeImage);
+    AssetKinds::Add(".jpg", DecodeImage);
+    AssetKinds::Add(".sprite", DecodeSprite);
+    AssetKinds::Add(".atlas", DecodeAtlas);
+    AssetKinds::Add(".mesh", DecodeMesh);
+    AssetKinds::Add(".shader", DecodeShader);
+    AssetKinds::Add(".shadervariants", DecodeShaderVariants);
+    AssetKinds::Add(".material", DecodeMaterial);
+}
+
+}  // namespace Engine

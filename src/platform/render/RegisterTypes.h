@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+/// Lists the renderer's components, and its kinds of asset: ".png", ".jpg", ".sprite", ".atlas", ".mesh", ".shader",
+/// ".shadervariants" and ".material".
+void RegisterRenderTypes();
+
+}  // namespace Engine
