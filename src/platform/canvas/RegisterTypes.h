@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Lists the canvas's components.
+void RegisterCanvasTypes();
+
+}  // namespace Engine
