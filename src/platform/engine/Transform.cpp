@@ -166,6 +166,7 @@ void Transform::SetSiblingIndex(int index) {
     const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    ++sReorderCount;
     if (auto* parent = Owner().mParent) parent->NotifyOwn(&Component::OnChildrenChanged);
 }
 

@@ -54,6 +54,8 @@ public:
     int SiblingIndex() const;
     /// The index is clamped, so 0 is first and any large number last.
     void SetSiblingIndex(int index);
+    /// How often siblings have changed places anywhere, for those that keep an order over a whole tree.
+    static std::uint64_t ReorderCount() { return sReorderCount; }
 
 private:
     friend class SceneObject;
@@ -62,6 +64,8 @@ private:
     void Move(Value& field, const Value& value);
     const Transform* ParentOrNull() const;
     void Invalidate();
+
+    static inline std::uint64_t sReorderCount = 0;
 
     Vector3 mLocalPosition{0};
     Quaternion mLocalRotation = NoRotation;
