@@ -18,6 +18,7 @@ struct CanvasItem {
     Base::Ref<Canvas> root;
     int sortingOrder = 0;
     int sortingGroup = 0;  // Keeps canvases of one order apart.
+    int sequence = 0;      // In the hierarchy.
     int clip = 0;          // Which of the clip rectangles.
     bool hasRaycaster = false;
 };

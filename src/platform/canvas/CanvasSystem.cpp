@@ -1,7 +1,7 @@
 #include "platform/canvas/CanvasSystem.h"
 
 #include <algorithm>
-#include <ranges>
+#include <tuple>
 
 #include "base/Immortal.h"
 #include "base/ScopeExit.h"
@@ -100,7 +100,8 @@ void CanvasSystem::UpdateOrder() {
         mRoots.emplace_back(canvas);
         Collect(canvas->Owner(), {.root = canvas});
     }
-    std::ranges::stable_sort(mItems, {}, [](const auto& item) { return std::pair(item.sortingOrder, item.sortingGroup); });
+    std::ranges::sort(mItems, {},
+                      [](const auto& item) { return std::tuple(item.sortingOrder, item.sortingGroup, item.sequence); });
     mClipRects.resize(mClips.size());
     if (mBatch) mBatch->MarkDirty();
 }
@@ -119,7 +120,9 @@ void CanvasSystem::Collect(SceneObject& object, CanvasItem inherited) {
         inherited.clip = static_cast<int>(mClips.size()) - 1;
     }
     if (FindRunning<GraphicRaycaster>(object)) inherited.hasRaycaster = true;
-    if (const auto graphic = FindRunning<Graphic>(object)) mItems.emplace_back(inherited).graphic = graphic;
+    inherited.graphic = FindRunning<Graphic>(object);
+    inherited.sequence = static_cast<int>(mItems.size());
+    if (inherited.graphic) mItems.push_back(inherited);
 
     const auto& transform = object.Transform();
     for (int i = 0; i < transform.ChildCount(); ++i) Collect(transform.Child(i).Owner(), inherited);

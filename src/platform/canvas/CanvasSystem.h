@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-/// Keeps the graphics of all canvases as one flat list in drawing order, and updates, draws and hit-tests from that. The
-/// hierarchy is walked only when the order may have changed. Private to this library.
+/// Keeps the graphics of all canvases as one flat list in drawing order, and updates, draws and hit-tests from that.
+/// The hierarchy is walked only when the order may have changed. Private to this library.
 class CanvasSystem final : public Base::Object {
 public:
     static CanvasSystem& Get();

@@ -99,7 +99,9 @@ std::uint32_t Font::GlyphIndex(char32_t code) const {
 float Font::Advance(std::uint32_t index, bool isBold) const {
     FT_Fixed units = 0;
     FT_Get_Advance(mFace->face, index, FT_LOAD_NO_SCALE, &units);
-    return mFace->Fraction(units) + (isBold && units > 0 ? BoldGrowth : 0);
+    // Full-width glyphs have room to grow within their square, and so stay on their grid.
+    const bool widens = isBold && units > 0 && units < mFace->face->units_per_EM;
+    return mFace->Fraction(units) + (widens ? BoldGrowth : 0);
 }
 
 GlyphPicture Font::Picture(GlyphKey key) {

@@ -101,7 +101,8 @@ void Image::AddSlices(MeshBuilder& mesh, const Rect& rect) const {
     for (const auto& y : slice(AxisY)) {
         for (const auto& x : columns) {
             const auto pixels = Rect::Between({x.pixelFrom, y.pixelFrom}, {x.pixelTo, y.pixelTo});
-            mesh.AddQuad(Rect::Between({x.from, y.from}, {x.to, y.to}), Color(), mSprite->Texture()->Coordinates(pixels));
+            mesh.AddQuad(Rect::Between({x.from, y.from}, {x.to, y.to}), Color(),
+                         mSprite->Texture()->Coordinates(pixels));
         }
     }
 }

@@ -12,9 +12,9 @@ namespace {
 constexpr std::size_t MaxTagLength = 24;
 
 constexpr std::pair<std::string_view, std::string_view> ColorNames[] = {
-    {"black", "#000"},     {"blue", "#00f"},      {"cyan", "#0ff"},      {"gray", "#808080"},
-    {"green", "#008000"},  {"grey", "#808080"},   {"magenta", "#f0f"},   {"orange", "#ffa500"},
-    {"purple", "#800080"}, {"red", "#f00"},       {"white", "#fff"},     {"yellow", "#ff0"}};
+    {"black", "#000"},     {"blue", "#00f"},    {"cyan", "#0ff"},    {"gray", "#808080"},
+    {"green", "#008000"},  {"grey", "#808080"}, {"magenta", "#f0f"}, {"orange", "#ffa500"},
+    {"purple", "#800080"}, {"red", "#f00"},     {"white", "#fff"},   {"yellow", "#ff0"}};
 
 struct Tag {
     enum Kind { Bold, Italic, Tint, KindCount };

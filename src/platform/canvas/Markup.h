@@ -18,8 +18,8 @@ struct StyledCharacter {
     std::optional<Color> color;
 };
 
-/// Takes out the pairs of `<b>`, `<i>` and `<color=...>`, whose value is a name or 3, 4, 6 or 8 hexadecimal digits after
-/// a "#". Any other tag, and one without its partner, stays as typed.
+/// Takes out the pairs of `<b>`, `<i>` and `<color=...>`, whose value is a name or 3, 4, 6 or 8 hexadecimal digits
+/// after a "#". Any other tag, and one without its partner, stays as typed.
 std::vector<StyledCharacter> ParseMarkup(std::u32string_view text);
 
 }  // namespace Engine

@@ -58,7 +58,8 @@ Rect RectTransform::ScreenBounds() const {
     const auto rect = Rect();
     const auto& toScreen = Transform().LocalToWorld();
     const Vector2 center = toScreen * Vector4(rect.Center(), 0, 1);
-    const auto reach = (glm::abs(Vector2(toScreen[0]) * rect.width) + glm::abs(Vector2(toScreen[1]) * rect.height)) / 2.0f;
+    const auto reach =
+        (glm::abs(Vector2(toScreen[0]) * rect.width) + glm::abs(Vector2(toScreen[1]) * rect.height)) / 2.0f;
     return Engine::Rect::Between(center - reach, center + reach);
 }
 

@@ -7,8 +7,8 @@
 namespace Engine {
 
 /// Two points of the parent's rectangle, as fractions of it from the lower left. In JSON, the list of their four
-/// numbers; or a point by its `Alignment` name; or "Fill", "FillTop", "FillBottom", "FillLeft" or "FillRight" for all of
-/// the parent, or all of one edge.
+/// numbers; or a point by its `Alignment` name; or "Fill", "FillTop", "FillBottom", "FillLeft" or "FillRight" for all
+/// of the parent, or all of one edge.
 struct Anchors {
     Vector2 min{0.5f};
     Vector2 max{0.5f};

@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-constexpr float Slack = 0.01f;  // Keeps rounding from breaking a text in an area of exactly its own size.
+constexpr float Slack = 0.01f;             // Keeps rounding from breaking a text in an area of exactly its own size.
 constexpr float MaxPixelSize = 256;        // Larger glyphs are enlarged from this size.
 constexpr float MaxShiftedPixelSize = 40;  // Up to this size, standing on whole pixels would show as uneven spacing.
 constexpr int SpacesPerTab = 4;
@@ -135,7 +135,8 @@ void TextLayout::Fill(MeshBuilder& mesh, Font& font, float pixelsPerUnit) const 
 
         auto color = glyph.character.color.value_or(mSettings.color);
         if (glyph.character.color) color.a *= mSettings.color.a;
-        mesh.AddQuad({left / pixelsPerUnit, bottom / pixelsPerUnit, width / pixelsPerUnit, height / pixelsPerUnit}, color,
+        mesh.AddQuad({left / pixelsPerUnit, bottom / pixelsPerUnit, width / pixelsPerUnit, height / pixelsPerUnit},
+                     color,
                      font.Texture()->Coordinates(
                          {static_cast<float>(picture.place.x), static_cast<float>(picture.place.y), width, height}));
     }

@@ -25,7 +25,11 @@ std::vector<Camera*>& RunningCameras() {
 
 void Camera::DrawAll(DrawContext& context, RenderTarget& screen) {
     auto& cameras = RunningCameras();
-    if (!std::ranges::is_sorted(cameras, {}, &Camera::mOrder)) std::ranges::stable_sort(cameras, {}, &Camera::mOrder);
+    // An insertion sort: it is stable, and allocates nothing.
+    for (auto next = cameras.begin(); next != cameras.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(cameras.begin(), next, (*next)->mOrder, {}, &Camera::mOrder), next,
+                    next + 1);
+    }
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         auto& camera = *cameras[i];
         Base::RunReported([&] { camera.Draw(context, camera.mTarget ? *camera.mTarget : screen); });

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// Triangles to draw, in sub-meshes that are drawn one at a time. In a ".mesh" file, "uvs" and "colors" may be left out:
+/// Triangles to draw, in sub-meshes that are drawn one at a time. In a ".mesh" file, "uvs" and "colors" may be left
+/// out:
 ///
 ///     { "positions": [[0, 0, 0], ...], "uvs": [[0, 0], ...], "colors": ["#fff", ...], "subMeshes": [[0, 1, 2, ...]] }
 class Mesh final : public Asset {

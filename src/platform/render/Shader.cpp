@@ -137,7 +137,8 @@ private:
     }
 
     void Attach(GLenum stage, const std::string& defines, const std::string& source) const {
-        const std::array parts{"#version 300 es\n", defines.c_str(), "precision highp float;\n#line 1\n", source.c_str()};
+        const std::array parts{"#version 300 es\n", defines.c_str(), "precision highp float;\n#line 1\n",
+                               source.c_str()};
         const GLuint shader = glCreateShader(stage);
         glAttachShader(object.Name(), shader);
         glShaderSource(shader, parts.size(), parts.data(), nullptr);
@@ -199,9 +200,8 @@ void Shader::WarmUp(Variant variant) {
 }
 
 int Shader::CompiledCount() const {
-    return static_cast<int>(std::ranges::count_if(mPrograms, [](const auto& entry) {
-        return entry.second && entry.second->object && entry.second->isUsable;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        mPrograms, [](const auto& entry) { return entry.second && entry.second->object && entry.second->isUsable; }));
 }
 
 bool Shader::Use(int pass, Variant variant, std::initializer_list<const ShaderProperties*> properties) {

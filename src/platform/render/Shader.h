@@ -49,9 +49,9 @@ struct ShaderHeader {
 BOOST_DESCRIBE_STRUCT(ShaderHeader, (), (name, keywords, passes, defaults))
 
 /// A ".shader" file: GLSL ES 3.00 without its version line, opening with a comment that holds a `ShaderHeader` in JSON.
-/// The text is compiled once with VERTEX defined and once with FRAGMENT, and with PASS as the number of the pass and each
-/// keyword that is on. A variant is compiled when it is first needed; one that fails gives one error line, and draws
-/// nothing.
+/// The text is compiled once with VERTEX defined and once with FRAGMENT, and with PASS as the number of the pass and
+/// each keyword that is on. A variant is compiled when it is first needed; one that fails gives one error line, and
+/// draws nothing.
 class Shader final : public Asset {
 public:
     /// One bit for each keyword of the header.

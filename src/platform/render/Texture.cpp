@@ -44,7 +44,8 @@ void Texture::Bind() {
     if (mFirstEditedRow >= mEditedRowsEnd) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mFirstEditedRow, mWidth, mEditedRowsEnd - mFirstEditedRow,
-                    mPixels.Channels() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, mPixels.At(0, mFirstEditedRow).data());
+                    mPixels.Channels() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    mPixels.At(0, mFirstEditedRow).data());
     mFirstEditedRow = Bitmap::MaxSide;
     mEditedRowsEnd = 0;
     if (!mIsEditable) mPixels = {};

@@ -15,8 +15,8 @@ struct TextureOptions {
 };
 
 /// A picture to draw with; the main object of a ".png" or ".jpg" file, whose sub-object is a sprite of all of it.
-/// Coordinates run from (0, 0) at the lower left to (1, 1). Coverage draws as white with that alpha. It needs no display
-/// until it is drawn.
+/// Coordinates run from (0, 0) at the lower left to (1, 1). Coverage draws as white with that alpha. It needs no
+/// display until it is drawn.
 class Texture : public Asset {
 public:
     explicit Texture(Bitmap pixels, TextureOptions options = {});

@@ -1,0 +1,170 @@
+#include <cstdlib>
+
+#include "base/Files.h"
+#include "platform/canvas/RawImage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Host.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/CanvasScope.h"
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Green{0, 255, 0, 255};
+constexpr Color32 Blue{0, 0, 255, 255};
+
+constexpr std::string_view ShaderText = R"(/* {"name": "Test/Flat", "keywords": ["SWAP", "BROKEN"],
+    "passes": [{}, {"source": "One", "destination": "One"}]} */
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+uniform mat4 _ViewProjection;
+void main() { gl_Position = _ViewProjection * vec4(position, 1.0); }
+#else
+uniform vec4 _Color;
+uniform float _Added;
+out vec4 pixel;
+void main() {
+    pixel = PASS == 0 ? _Color : vec4(0.0, _Added, 0.0, 0.0);
+#if defined SWAP
+    pixel = pixel.bgra;
+#elif defined BROKEN && PASS == 1
+    nonsense;
+#endif
+}
+#endif
+)";
+
+/// 8 pixels square, red above and green below.
+Base::Bytes FlagPng() {
+    Bitmap pixels(8, 8);
+    for (int i = 0; i < 64; ++i) pixels.At(i % 8, i / 8)[i < 32 ? 0 : 1] = pixels.At(i % 8, i / 8)[3] = 255;
+    return pixels.EncodePng();
+}
+
+struct Content {
+    Content() {
+        folder.Write("Flag.png", Base::AsText(FlagPng()));
+        folder.Write("Flat.shader", ShaderText);
+        folder.Write("Halves.atlas", R"({"texture": "asset:Flag.png", "sprites": [
+            {"name": "low", "rect": [0, 0, 8, 4], "pixelsPerUnit": 1}, {"name": "high", "rect": [0, 4, 8, 4], "pixelsPerUnit": 1}]})");
+    }
+    TempFolder folder;
+};
+
+struct RenderTest : testing::Test, Content, CanvasScope {
+    RenderTest() : CanvasScope({.contentPaths = {folder.Path()}, .screenSize = {100, 100}}) {}
+
+    Base::Ref<RawImage> ShowRawImage() {
+        return Show(R"({"components": [{"type": "Engine.RawImage"}]})")->GetComponent<RawImage>();
+    }
+};
+
+TEST_F(RenderTest, AnImageFileIsDrawnUprightAndTheFrameIsSavedUpright) {
+    Show(R"({"components": [{"type": "Engine.Image", "mSprite": "asset:Flag.png"}]})");
+    Capture();
+    Display().SavePng(folder / "frame.png");
+    const auto saved = Bitmap::Decode(Base::ReadFile(folder / "frame.png"));
+    EXPECT_THAT(saved.At(50, 10).first(4), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(saved.At(50, 90).first(4), ElementsAre(0, 255, 0, 255));
+}
+
+TEST_F(RenderTest, BrokenFilesAreRefusedByName) {
+    const std::string png(Base::AsText(FlagPng()));
+    const std::array<std::string, 3> cases[] = {
+        {"a.png", "GIF89a", "not a readable PNG or JPEG"},
+        {"b.png", png.substr(0, 50), "corrupt"},
+        {"c.png", std::string(png).replace(18, 1, "\x40"), "16392 x 8 pixels"},
+        {"d.sprite", R"({"texture": "asset:Flag.png", "rect": [4, 4, 8, 8]})", "within its texture"},
+        {"e.sprite", R"({"texture": "asset:Flag.png", "border": [5, 0, 5, 0]})", "border"},
+        {"f.atlas", R"({"sprites": [{}]})", "needs a texture"},
+        {"g.mesh", R"({"positions": [[0, 0, 0]], "subMeshes": [[0, 0, 1]]})", "not there"},
+        {"h.shader", "void main() {}", "header"},
+        {"i.material", R"({"shader": "Nowhere"})", "no shader 'Nowhere'"},
+        {"j.shadervariants", R"({"variants": [{}]})", "needs a shader"}};
+    for (const auto& [path, content, reason] : cases) {
+        EXPECT_THAT(ErrorOf<Base::FormatError>([&] { Parse<Asset>(content, path); }),
+                    testing::AllOf(HasSubstr(path), HasSubstr(reason)));
+    }
+}
+
+TEST_F(RenderTest, AMaterialDrawsEachPassOfItsVariantAndABrokenOneIsOneError) {
+    const auto material = Parse<Material>(
+        R"({"shader": "Test/Flat", "keywords": ["SWAP"], "properties": {"_Color": "#f00", "_Added": 1}})",
+        "a.material");
+    ShowRawImage()->SetMaterial(material);
+    EXPECT_EQ(Pixel(50, 50), (Color32{0, 255, 255, 255}));
+
+    material->SetKeyword("SWAP", false);
+    material->SetKeyword("BROKEN", true);
+    RunFrames(2);
+    EXPECT_EQ(Pixel(50, 50), Red);
+    EXPECT_THAT(TakeConsole(), ElementsAre(testing::ContainsRegex("Pass 1 of the shader 'Test/Flat'.*0:16.*nonsense")));
+}
+
+TEST_F(RenderTest, WarmingUpCompilesTheListedVariants) {
+    const auto collection = Parse<ShaderVariantCollection>(
+        R"({"variants": [{"shader": "asset:Flat.shader"}, {"shader": "asset:Flat.shader", "keywords": ["SWAP"]}]})",
+        "all.shadervariants");
+    const auto shader = Shader::Find("Test/Flat");
+    collection->WarmUp();
+    EXPECT_EQ(shader->CompiledCount(), 0);
+    Display();
+    collection->WarmUp();
+    EXPECT_EQ(shader->CompiledCount(), 4);
+
+    Shader::WarmUpAll();
+    EXPECT_EQ(shader->CompiledCount(), 5);
+    EXPECT_THAT(TakeConsole(), ElementsAre(HasSubstr("Test/Flat")));
+}
+
+TEST_F(RenderTest, ACameraDrawsItsLayersInOrderToTheScreenOrATarget) {
+    const auto camera =
+        Make(R"({"position": [0, 0, -10], "components": [{"type": "Engine.Camera", "mBackground": "#00f"}]})")
+            ->GetComponent<Camera>();
+    const auto near =
+        Make(R"({"components": [{"type": "Engine.SpriteRenderer", "mSprite": "asset:Halves.atlas#high"}]})");
+    const auto far = Make(R"({"position": [2, 2, 1], "layer": "UI",
+        "components": [{"type": "Engine.SpriteRenderer", "mSprite": "asset:Halves.atlas#low"}]})");
+    const auto frame = Capture();
+    EXPECT_EQ(PixelOf(frame, 55, 58), Red);
+    EXPECT_EQ(PixelOf(frame, 90, 72), Green);
+    EXPECT_EQ(PixelOf(frame, 10, 72), Blue);
+
+    far->GetComponent<Renderer>()->SetSortingOrder(1);
+    EXPECT_EQ(Pixel(55, 58), Green);
+
+    camera->SetLayers(1 << Layers::Default);
+    camera->SetOrthographic(4);
+    camera->SetTarget(std::make_shared<RenderTarget>(32, 32));
+    near->Transform().SetLocalPosition({0, 2, 0});
+    ShowRawImage()->SetTexture(camera->Target());
+    EXPECT_EQ(Pixel(55, 75), Red);
+    EXPECT_EQ(Pixel(55, 25), Blue);
+}
+
+TEST_F(RenderTest, OnlyWebAndStoreAddressesAreOpened) {
+    Trace opened;
+    const Base::Object listener;
+    Host::UrlOpened().Add({&listener, [&](const std::string& url) { opened.push_back(url); }});
+    for (const auto* url : {"https://example.com/a?b", "market://details", "FILE:///etc/passwd", "/bin/sh", "-x://"}) {
+        Host::OpenUrl(url);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.com/a?b", "market://details"));
+    EXPECT_EQ(TakeConsole().size(), 3);
+}
+
+TEST_F(RenderTest, AMachineWithoutGlGivesOneErrorAndMayTryAgain) {
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so", 1);
+    setenv("SDL_VIDEO_GL_DRIVER", "/nowhere/libGL.so", 1);
+    EXPECT_THAT(ErrorOf([&] { Display(); }), HasSubstr("this machine has no OpenGL ES 3.0"));
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
+    unsetenv("SDL_VIDEO_GL_DRIVER");
+    ShowRawImage();
+    EXPECT_EQ(Pixel(50, 50), Color32());
+}
+
+}  // namespace
+}  // namespace Tests
