@@ -1,14 +1,20 @@
 #include "engine_framework/RegisterTypes.h"
 
 #include "base/TypeRegistry.h"
+#include "engine_framework/asset/AssetComponent.h"
+#include "engine_framework/common/ModuleComponents.h"
 #include "engine_framework/common/PersistGameObjectComponent.h"
+#include "engine_framework/flow/FlowComponent.h"
 #include "engine_framework/setting/DefaultSettingHelper.h"
+#include "engine_framework/setting/SettingComponent.h"
 #include "engine_framework/utility/DefaultJsonHelper.h"
 
 namespace EngineFramework {
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<EventComponent, FsmComponent, HttpComponent, NetComponent, ObjectPoolComponent, TimerComponent>(LibraryName);
+    Add<AssetComponent, FlowComponent, SettingComponent, FPSComponent>(LibraryName);
     Add<DefaultJsonHelper>(LibraryName);
     Add<PersistGameObjectComponent>(LibraryName);
     Add<DefaultSettingHelper>(LibraryName);
