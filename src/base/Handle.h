@@ -39,6 +39,8 @@ protected:
     /// Back to not done, with no error and no listeners. What awaits it is destroyed. A pooled handle's `Clear` calls
     /// this, and so does the cancelling of any other.
     void ResetCompletion();
+    /// Rewrites the text alone, without completing.
+    void SetError(std::string error) { mError = std::move(error); }
 
 private:
     template <class Argument>

@@ -38,6 +38,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     explicit operator bool() const { return mLifetime.IsAlive(); }
+    /// It had a target, and that is gone.
+    bool HasEnded() const { return mLifetime.HasEnded(); }
     /// The target, or null. The pointer is for immediate use, not for keeping.
     T* Get() const { return mLifetime.IsAlive() ? mTarget : nullptr; }
     /// The target, kept from being freed while the result lives; or null.

@@ -2,6 +2,8 @@
 
 #include "base/TypeRegistry.h"
 #include "engine_framework/asset/AssetComponent.h"
+#include "engine_framework/asset/GameObjectLoader.h"
+#include "engine_framework/asset/GameObjectRef.h"
 #include "engine_framework/common/ModuleComponents.h"
 #include "engine_framework/common/PersistGameObjectComponent.h"
 #include "engine_framework/flow/FlowComponent.h"
@@ -18,6 +20,8 @@ void RegisterTypes() {
     Add<DefaultJsonHelper>(LibraryName);
     Add<PersistGameObjectComponent>(LibraryName);
     Add<DefaultSettingHelper>(LibraryName);
+    Add<GameObjectLoader>(LibraryName);
+    Add<GameObjectRef>(LibraryName);
 }
 
 }  // namespace EngineFramework

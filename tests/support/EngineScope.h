@@ -40,8 +40,12 @@ public:
         mRuntime.emplace(mSettings, mClock);
     }
 
-    void RunFrame(double seconds = FrameSeconds) {
+    /// Lets real time pass, also in the middle of a frame.
+    void Spend(double seconds) {
         mClock->now += std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+    }
+    void RunFrame(double seconds = FrameSeconds) {
+        Spend(seconds);
         mRuntime->RunFrame();
     }
     void RunFrames(int count) {

@@ -32,6 +32,7 @@ public:
         void Release() override {
             EXPECT_TRUE(EndUse()) << assetName << " was released twice";
             ResetCompletion();
+            userData = nullptr;
         }
 
         /// Fails when the package has no such asset.
