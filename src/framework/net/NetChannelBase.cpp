@@ -23,7 +23,8 @@ void NetChannelBase::Connect(const ConnectOptionBase& option) {
 }
 
 void NetChannelBase::ReConnect() {
-    if (mState != SocketState::Connected) mReConnected = true;
+    if (mState == SocketState::Connected) return Log::Warning("Socket is connected!");
+    mReConnected = true;
     InternalConnect();
 }
 
@@ -50,6 +51,11 @@ void NetChannelBase::OnOpened() {
 
 void NetChannelBase::PublishConnected(const std::string& error) {
     mEventManager->Publish(this, NetChannelConnectedEventArgs::Create(mName, error, mReConnected && error.empty()));
+}
+
+void NetChannelBase::BeginClosing() {
+    mState = SocketState::Closing;
+    mSocket->Close();
 }
 
 void NetChannelBase::Disconnect() {
@@ -164,8 +170,9 @@ void NetChannelBase::Destroy() {
     mEncodeHandler = nullptr;
     mReceivePostProcessingHandler = nullptr;
     mSendPreProcesHandler = nullptr;
-    OnDestroy();
-    if (mState == SocketState::Connected || mState == SocketState::Closing) EndConnection({});
+    DropQueues();
+    if (mState == SocketState::Connected) BeginClosing();
+    if (mState == SocketState::Closing) EndConnection({});
     Disconnect();
     mCache.ForgetAll();
     ReleaseSpent();

@@ -53,8 +53,8 @@ protected:
     virtual bool HasQueuedPackages() const = 0;
     /// Whether `SendWithHandle` sends a package whose serial has a pending handle already.
     virtual bool SendsRepeatedSerial() const = 0;
-    /// The channel is being destroyed, and its socket is about to be dropped.
-    virtual void OnDestroy() = 0;
+    /// Forgets what waits to be sent or dispatched.
+    virtual void DropQueues() = 0;
 
     virtual void OnReceived(Base::ByteSpan data, bool isText) = 0;
     virtual void OnClosed(int code, const std::string& reason) = 0;
@@ -63,7 +63,8 @@ protected:
     SocketState State() const { return mState; }
     /// While the state is not `None`.
     Platform::Net::Socket& Socket() { return *mSocket; }
-    void BeginClosing() { mState = SocketState::Closing; }
+    /// While connected. What the socket has been given still goes out.
+    void BeginClosing();
     /// Drops the socket, without an event.
     void Disconnect();
     /// Ends an established connection: drops the socket, logs out and publishes the Closed event.

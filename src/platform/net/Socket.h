@@ -16,7 +16,7 @@ struct SocketEvents {
     Base::Action opened;
     /// TCP: the next bytes of the stream. WebSocket: one message.
     Base::Delegate<void(Base::ByteSpan data, bool isText)> received;
-    /// An orderly end. The code and the reason are those of a WebSocket's close frame.
+    /// An orderly end. The code and the reason are those of a WebSocket's close frame; over TCP the code is 0.
     Base::Delegate<void(int code, const std::string& reason)> closed;
     /// Also for a connection that could not be made.
     Base::Delegate<void(const std::string& error)> failed;

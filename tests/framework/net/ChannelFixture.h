@@ -18,7 +18,8 @@ protected:
                          Framework::Net::IEncodeHandler,
                          Framework::Net::IDecoderHandler,
                          Framework::Net::IReceivePostProcessingHandler {
-        std::shared_ptr<Framework::Net::IPackage> Proces(Framework::Net::INetChannel&, const Base::Any& message) override {
+        std::shared_ptr<Framework::Net::IPackage> Proces(Framework::Net::INetChannel&,
+                                                         const Base::Any& message) override {
             return message.Share<Package>();
         }
         void Encode(Framework::Net::IPackage& package, Base::ByteWriter& writer) override {
@@ -29,7 +30,8 @@ protected:
             const auto serial = reader.AtEnd() ? 0 : reader.Read<std::uint32_t>();
             return Make(serial, reader.ReadText(reader.Remaining()));
         }
-        bool PostProcessing(Framework::Net::INetChannel&, const std::shared_ptr<Framework::Net::IPackage>& package) override {
+        bool PostProcessing(Framework::Net::INetChannel&,
+                            const std::shared_ptr<Framework::Net::IPackage>& package) override {
             if (package->Body() != "refused") return true;
             Framework::ReferencePool::Release(package);
             return false;
@@ -71,7 +73,8 @@ protected:
 
     template <class Event>
     void On(Base::Delegate<void(Event&)> handler) {
-        events->Subscribe(Event::EventId(), [handler](const Base::Any&, Framework::Event::IEventArgs& e) { handler(e.As<Event>()); });
+        events->Subscribe(Event::EventId(),
+                          [handler](const Base::Any&, Framework::Event::IEventArgs& e) { handler(e.As<Event>()); });
     }
 
     static void TickUntil(const Base::Delegate<bool()>& isDone) {

@@ -133,6 +133,16 @@ TEST_F(TcpChannelTest, FramesGoOutBackToBackWithoutOneThatIsTooLong) {
     EXPECT_EQ(framework.TakeLog().size(), 1u);
 }
 
+TEST_F(TcpChannelTest, ClosingDropsThePackagesOfThisFrameOnly) {
+    Connect();
+    channel->Send(Make(1, "goodbye"));
+    FrameworkScope::Tick();
+    channel->Send(Make(2, "too late"));
+    channel->Close();
+    EXPECT_EQ(peer.Read(100), Frame(1, "goodbye"));
+    EXPECT_THAT(Await(1), ElementsAre("closed 'game' "));
+}
+
 TEST_F(TcpChannelTest, FramesMaySplitAtAnyByte) {
     Connect();
     for (const char byte : Frame(1, "east") + "\0\0"s + Frame(2, "south")) {
@@ -205,8 +215,9 @@ TEST_F(TcpChannelTest, APackageAcknowledgedWhileItWaitsGoesOutWhole) {
     channel->SetLoginStatus(LoginStatus::OnLine);
     channel->Send(Make(1, "kept"));
     channel->SetLoginStatus(LoginStatus::Offline);
-    channel->SendWithHandle(Make(2, "login"))->Completed().Add(
-        [&](INetHandle&) { channel->SetLoginStatus(LoginStatus::OnLine); });
+    channel->SendWithHandle(Make(2, "login"))->Completed().Add([&](INetHandle&) {
+        channel->SetLoginStatus(LoginStatus::OnLine);
+    });
     ExpectSent(Frame(1, "kept") + Frame(2, "login"));
     peer.Write(Frame(2, "welcome"));
     Await(1);

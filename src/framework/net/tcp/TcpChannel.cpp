@@ -8,6 +8,7 @@ namespace Framework::Net {
 namespace {
 
 constexpr std::size_t HeaderLength = 2;
+constexpr std::size_t UsualFrameLength = 128;
 
 // Never empty, since an empty error means a normal close.
 template <class Step>
@@ -73,6 +74,7 @@ void TcpChannel::Update(float, float) {
 
 void TcpChannel::ProcessSend() {
     Base::Bytes batch;
+    batch.reserve(mSendPackages.size() * UsualFrameLength);
     // By position and holding the package, because the encoder and a refused package's listeners may send or close.
     for (std::size_t i = 0; i < mSendPackages.size(); ++i) AppendFrame(*std::shared_ptr(mSendPackages[i]), batch);
     mSendPackages.clear();
@@ -131,7 +133,7 @@ void TcpChannel::Close(std::string error) {
     if (State() == SocketState::Closing) EndConnection(error);  // Unless a listener has destroyed the channel.
 }
 
-void TcpChannel::OnDestroy() {
+void TcpChannel::DropQueues() {
     mSendPackages.clear();
     DropReceived();
 }

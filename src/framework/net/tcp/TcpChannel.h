@@ -30,7 +30,7 @@ private:
     void Transmit(const std::shared_ptr<IPackage>& package) override { mSendPackages.push_back(package); }
     bool HasQueuedPackages() const override { return !mSendPackages.empty(); }
     bool SendsRepeatedSerial() const override { return true; }
-    void OnDestroy() override;
+    void DropQueues() override;
 
     void OnReceived(Base::ByteSpan data, bool isText) override;
     void OnClosed(int code, const std::string& reason) override;

@@ -23,9 +23,7 @@ void WebSocketChannel::Transmit(const std::shared_ptr<IPackage>& package) {
 }
 
 void WebSocketChannel::Close() {
-    if (State() != SocketState::Connected) return;
-    BeginClosing();
-    Socket().Close();
+    if (State() == SocketState::Connected) BeginClosing();
 }
 
 void WebSocketChannel::OnReceived(Base::ByteSpan data, bool isText) {

@@ -26,7 +26,7 @@ private:
     void Transmit(const std::shared_ptr<IPackage>& package) override;
     bool HasQueuedPackages() const override { return false; }
     bool SendsRepeatedSerial() const override { return false; }
-    void OnDestroy() override { Close(); }
+    void DropQueues() override {}
 
     void OnReceived(Base::ByteSpan data, bool isText) override;
     void OnClosed(int code, const std::string& reason) override;
