@@ -3,6 +3,7 @@
 #include "base/TypeRegistry.h"
 #include "game_logic/ticker/Coroutines.h"
 #include "game_logic/ticker/Ticker.h"
+#include "game_logic/ui/GameLogicText.h"
 
 namespace GameLogic {
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
     using Base::TypeRegistry::Add;
     Add<Coroutines>(LibraryName);
     Add<Ticker>(LibraryName);
+    Add<GameLogicText>(LibraryName);
 }
 
 }  // namespace GameLogic

@@ -24,8 +24,8 @@ public:
     bool UseShaderFind() const { return mUseShaderFind; }
     void SetUseShaderFind(bool use) { mUseShaderFind = use; }
 
-    /// Replaces the preloaded shaders. Throws `Base::NullError` at a null one and std::invalid_argument at the second of
-    /// one name, and then holds those before it.
+    /// Replaces the preloaded shaders. Throws `Base::NullError` at a null one and std::invalid_argument at the second
+    /// of one name, and then holds those before it.
     void InitShaders(const std::vector<std::shared_ptr<Engine::Shader>>& shaders);
     /// The same with the shaders among the objects.
     void InitShaders(const Engine::AssetList& shaders);
