@@ -35,15 +35,26 @@ std::uint64_t File::Size() const {
     return static_cast<std::uint64_t>(status.st_size);
 }
 
-std::size_t File::Read(std::span<std::uint8_t> buffer) {
+template <class ReadSome>
+std::size_t File::Fill(std::span<std::uint8_t> buffer, ReadSome readSome) const {
     std::size_t filled = 0;
     while (filled < buffer.size()) {
-        const auto count = read(mDescriptor, buffer.data() + filled, buffer.size() - filled);
+        const auto count = readSome(buffer.subspan(filled), filled);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) Fail("read");
         if (count > 0) filled += static_cast<std::size_t>(count);
     }
     return filled;
+}
+
+std::size_t File::Read(std::span<std::uint8_t> buffer) {
+    return Fill(buffer, [&](auto rest, std::size_t) { return read(mDescriptor, rest.data(), rest.size()); });
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
+    return Fill(buffer, [&](auto rest, std::size_t filled) {
+        return pread(mDescriptor, rest.data(), rest.size(), static_cast<off_t>(offset + filled));
+    });
 }
 
 void File::Write(ByteSpan bytes) {
@@ -52,6 +63,10 @@ void File::Write(ByteSpan bytes) {
         if (count < 0 && errno != EINTR) Fail("write");
         if (count > 0) bytes = bytes.subspan(static_cast<std::size_t>(count));
     }
+}
+
+void File::Truncate(std::uint64_t size) {
+    if (ftruncate(mDescriptor, static_cast<off_t>(size)) != 0) Fail("shorten");
 }
 
 void File::Seek(std::uint64_t offset) {

@@ -22,12 +22,17 @@ public:
 
     /// Fills `buffer`, or as much of it as the file still has, and returns how much that was.
     std::size_t Read(std::span<std::uint8_t> buffer);
+    /// Like `Read`, from `offset` on. It leaves the position alone, so another thread may be writing.
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
     void Write(ByteSpan bytes);
+    void Truncate(std::uint64_t size);
     void Seek(std::uint64_t offset);
     /// Returns once what was written is on the disk.
     void Sync();
 
 private:
+    template <class ReadSome>
+    std::size_t Fill(std::span<std::uint8_t> buffer, ReadSome readSome) const;
     [[noreturn]] void Fail(std::string_view verb) const;
 
     std::filesystem::path mPath;

@@ -15,7 +15,7 @@ Routine Handle::GetEnumerator() {
 
 void Handle::Complete(std::string error) {
     if (mIsDone || !IsAlive()) return;
-    const auto held = shared_from_this();
+    const auto held = weak_from_this().lock();  // Null for a handle that is done in its constructor.
     const auto round = mRound;
     mIsDone = true;
     mError = std::move(error);

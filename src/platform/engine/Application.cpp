@@ -75,6 +75,10 @@ const std::filesystem::path& DataPath() {
     return Settings().dataPath;
 }
 
+const std::vector<std::filesystem::path>& ContentPaths() {
+    return Settings().contentPaths;
+}
+
 Engine::Reachability Reachability() {
     return Settings().reachability;
 }

@@ -51,6 +51,7 @@ bool IsDebugBuild();
 int SystemLanguage();
 const std::string& DeviceId();
 const std::filesystem::path& DataPath();
+const std::vector<std::filesystem::path>& ContentPaths();
 
 Engine::Reachability Reachability();
 Vector2 ScreenSize();

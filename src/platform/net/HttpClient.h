@@ -85,7 +85,7 @@ public:
 
     /// Ends every transfer of this client. Once it returns, none of their callbacks runs any more, and the client can
     /// be used again. It waits for a receiver's call that is under way, so hold no lock that a receiver takes.
-    /// For the main thread, or from inside a receiver.
+    /// Any thread, but only the main thread can be sure to stop the callback of a `Send`.
     void Cancel();
 
 private:
