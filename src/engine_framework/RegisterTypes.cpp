@@ -2,6 +2,10 @@
 
 #include "base/TypeRegistry.h"
 #include "engine_framework/asset/AssetComponent.h"
+#include "engine_framework/asset/BuildinFileManifest.h"
+#include "engine_framework/asset/BundleAssetHelper.h"
+#include "engine_framework/asset/BundleAssetPackageHelper.h"
+#include "engine_framework/asset/Decryption.h"
 #include "engine_framework/asset/GameObjectLoader.h"
 #include "engine_framework/asset/GameObjectRef.h"
 #include "engine_framework/common/ModuleComponents.h"
@@ -17,6 +21,8 @@ void RegisterTypes() {
     using Base::TypeRegistry::Add;
     Add<EventComponent, FsmComponent, HttpComponent, NetComponent, ObjectPoolComponent, TimerComponent>(LibraryName);
     Add<AssetComponent, FlowComponent, SettingComponent, FPSComponent>(LibraryName);
+    Add<BundleAssetHelper, BundleAssetPackageHelper, FileStreamDecryption, FileOffsetDecryption>(LibraryName);
+    BuildinFileManifest::AddKind();
     Add<DefaultJsonHelper>(LibraryName);
     Add<PersistGameObjectComponent>(LibraryName);
     Add<DefaultSettingHelper>(LibraryName);

@@ -34,7 +34,8 @@ void LinkAsset(AssetRecord& asset, Base::ByteSpan bytes, const AssetIndex& index
         if (const auto target = index.Find(name)) {
             asset.references.push_back(*target);
         } else if (index.IsAmbiguous(name)) {
-            throw Base::FormatError(Base::Format("'{0}' refers to '{1}', which fits several assets.", asset.path, name));
+            throw Base::FormatError(
+                Base::Format("'{0}' refers to '{1}', which fits several assets.", asset.path, name));
         } else {
             warnings.push_back(Base::Format("'{0}' refers to '{1}', which is not in the package.", asset.path, name));
         }

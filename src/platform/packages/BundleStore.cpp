@@ -59,14 +59,17 @@ std::optional<fs::path> BundleStore::Locate(const BundleRecord& bundle) const {
 std::optional<WantedFile> BundleStore::ToDownload(const BundleRecord& bundle) const {
     if (!mSetup.HasServer() || Locate(bundle)) return std::nullopt;
     const auto name = bundle.FileName();
-    return WantedFile{bundle.name, CachePath(bundle), bundle.fileSize, bundle.fileDigest,
+    return WantedFile{bundle.name,
+                      CachePath(bundle),
+                      bundle.fileSize,
+                      bundle.fileDigest,
                       {mSetup.remoteFiles->MainUrl(name), mSetup.remoteFiles->FallbackUrl(name)}};
 }
 
 std::optional<WantedFile> BundleStore::ToUnpack(const BundleRecord& bundle) const {
     if (IsCached(bundle) || !IsBuiltin(bundle)) return std::nullopt;
-    return WantedFile{bundle.name, CachePath(bundle), bundle.fileSize, bundle.fileDigest, {},
-                      mBuiltinFolder / bundle.FileName()};
+    return WantedFile{
+        bundle.name, CachePath(bundle), bundle.fileSize, bundle.fileDigest, {}, mBuiltinFolder / bundle.FileName()};
 }
 
 std::shared_ptr<const Bundle> BundleStore::Read(const BundleRecord& bundle, const fs::path& file) const {
@@ -143,7 +146,8 @@ Base::Task BundleStore::Run(std::shared_ptr<Fetch> fetch, BundleRecord bundle) {
         try {
             if (const auto wanted = mayDownload ? ToDownload(bundle) : std::nullopt) {
                 mayDownload = false;
-                const auto download = std::make_shared<Downloader>(mPackageName, std::vector{*wanted}, DownloadLimits());
+                const auto download =
+                    std::make_shared<Downloader>(mPackageName, std::vector{*wanted}, DownloadLimits());
                 download->BeginDownload();
                 co_await download->Task();
                 if (!download->Error().empty()) throw std::runtime_error(download->Error());

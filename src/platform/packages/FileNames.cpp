@@ -23,8 +23,9 @@ bool IsSafeName(std::string_view name) {
 
 void RequireSafeName(std::string_view name, std::string_view role) {
     if (IsSafeName(name)) return;
-    throw Base::FormatError(Base::Format(
-        "A {0} has 1 to {1} letters, digits, '.', '_' or '-', and starts with a letter or digit.", role, MaxNameLength));
+    throw Base::FormatError(
+        Base::Format("A {0} has 1 to {1} letters, digits, '.', '_' or '-', and starts with a letter or digit.", role,
+                     MaxNameLength));
 }
 
 std::string VersionFileName(std::string_view packageName) {

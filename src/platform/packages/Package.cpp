@@ -93,7 +93,8 @@ std::shared_ptr<PackageOperation> Package::UpdateManifest(const std::string& ver
         const auto manifests = ManifestsOf(mName, *mBundles);
         auto manifest = manifests.Open(file);
         if (manifest.version != version) {
-            throw Base::FormatError(Base::Format("The manifest is for version {0}, not {1}.", manifest.version, version));
+            throw Base::FormatError(
+                Base::Format("The manifest is for version {0}, not {1}.", manifest.version, version));
         }
         if (save) manifests.Save(file);
         Adopt(std::move(manifest));

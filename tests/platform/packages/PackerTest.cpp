@@ -59,8 +59,9 @@ TEST(Packer, TagsTakeInWhatTheirAssetsReferTo) {
 
 TEST(Packer, ConvertsSourcesOfARegisteredKind) {
     PackedContent content(SourceFiles{{"a/Words.lower", "abc"}});
-    content.options.converters = {
-        {".lower", ".upper", [](Base::ByteSpan text) { return Base::ToBytes(Base::ToUpperAscii(Base::AsText(text))); }}};
+    content.options.converters = {{".lower", ".upper", [](Base::ByteSpan text) {
+                                       return Base::ToBytes(Base::ToUpperAscii(Base::AsText(text)));
+                                   }}};
     const auto record = content.Publish("1").bundles.at(0);
     const auto bundle = Bundle::LoadFromFile(content.ServerFolder() / record.FileName(), record.dataCrc);
     EXPECT_EQ(Base::AsText(bundle->Read("a/Words.upper")), "ABC");
