@@ -1,8 +1,9 @@
 // What a frame of the canvas costs, drawn off screen. Allocations are those of `operator new` on the main thread.
 
+#include "platform/canvas/Canvas.h"
+
 #include <unistd.h>
 
-#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Runtime.h"
@@ -64,7 +65,8 @@ private:
         return object->AddComponent<Kind>();
     }
 
-    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / Base::Format("ravelund-bench-{0}", getpid());
+    std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / Base::Format("ravelund-bench-{0}", getpid());
     Runtime mRuntime{{.dataPath = mFolder, .contentPaths = {RAVELUND_CONTENT_FOLDER}}};
     std::optional<Display> mDisplay;
     Base::Ref<SceneObject> mRoot = SceneObject::Create();

@@ -33,6 +33,11 @@ public:
         Engine::RegisterCanvasTypes();
     }
 
+    void Restart() {
+        mDisplay.reset();
+        EngineScope::Restart();
+    }
+
     /// A root canvas of one unit to the pixel that receives the pointer, made on first use with an event system.
     Engine::SceneObject& Root() {
         if (!mRoot) {

@@ -53,20 +53,25 @@ void EventSystem::Handle(const PointerInput& input) {
     auto& slot = mTracks[input.id];
     if (!slot) slot = std::make_shared<Track>(PointerEventData{.pointerId = input.id, .position = input.position});
     const auto track = slot;
-    const bool isLifted = input.action == Action::Up && input.id != PointerInput::Mouse;
-    if (isLifted || input.action == Action::Cancel) mTracks.erase(input.id);
-    if (input.action == Action::Cancel) return Cancel(*track);
+    if (input.action != Action::Cancel) Follow(*track, input);
 
-    auto& event = track->event;
+    const bool isFingerLifted = input.action == Action::Up && input.id != PointerInput::Mouse;
+    if (isFingerLifted || input.action == Action::Cancel) {
+        mTracks.erase(input.id);
+        Cancel(*track);
+    }
+}
+
+void EventSystem::Follow(Track& track, const PointerInput& input) {
+    auto& event = track.event;
     event.delta = input.position - std::exchange(event.position, input.position);
     event.hit = HitTest(input.position);
-    Hover(*track, event.hit);
-    if (!IsRunning()) return Cancel(*track);
+    Hover(track, event.hit);
+    if (!IsRunning()) return;
 
-    if (input.action == Action::Down) Press(*track);
-    if (input.action == Action::Move) Drag(*track);
-    if (input.action == Action::Up) Release(*track);
-    if (isLifted) Hover(*track, nullptr);
+    if (input.action == Action::Down) Press(track);
+    if (input.action == Action::Move) Drag(track);
+    if (input.action == Action::Up) Release(track);
 }
 
 void EventSystem::Press(Track& track) {

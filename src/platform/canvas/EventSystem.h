@@ -33,6 +33,7 @@ private:
     void OnDisable() override;
 
     void Handle(const PointerInput& input);
+    void Follow(Track& track, const PointerInput& input);
     void Press(Track& track);
     void Drag(Track& track) const;
     static void Hover(Track& track, const Base::Ref<SceneObject>& hit);

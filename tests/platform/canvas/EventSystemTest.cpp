@@ -102,7 +102,7 @@ TEST_F(EventSystemTest, AClickMayDestroyItsWindowAndTheEventSystem) {
     Tap({100, 50});
     EXPECT_EQ(Pixel(100, 50), (Color32{0, 0, 0, 255}));
     Tap({100, 50});
-    EXPECT_THAT(Take(), ElementsAre("enter", "clicked", "second listener"));
+    EXPECT_THAT(Take(), ElementsAre("enter", "clicked", "exit", "second listener"));
 }
 
 TEST_F(EventSystemTest, ASliderFollowsThePointerAndMovesItsFill) {
