@@ -46,4 +46,10 @@ void Any::FailJson(const std::type_info& type) {
     throw std::invalid_argument(Format("'{0}' has no JSON form: describe its fields.", Type::From(type)));
 }
 
+std::string Format(std::string_view format, const std::vector<Any>& arguments) {
+    std::vector<FormatArgument> list;
+    for (const auto& argument : arguments) list.push_back(argument.ToFormatArgument());
+    return FormatList(format, list);
+}
+
 }  // namespace Base

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/JsonMapping.h"
@@ -183,6 +184,9 @@ private:
     std::shared_ptr<const void> mShared;
     Lifetime mWatched;
 };
+
+/// Composite formatting, for arguments whose number is known only at run time.
+std::string Format(std::string_view format, const std::vector<Any>& arguments);
 
 }  // namespace Base
 

@@ -83,12 +83,16 @@ void File::Fail(std::string_view verb) const {
 }
 
 Bytes ReadFile(const std::filesystem::path& path) {
-    File file(path, O_RDONLY);
+    File file(path, O_RDONLY | O_NONBLOCK);  // Opening a pipe would otherwise wait for its writer.
     if (!std::filesystem::is_regular_file(path)) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument),
                                 fmt::format("'{}' is not a regular file", path.string()));
     }
-    Bytes bytes(static_cast<std::size_t>(file.Size()));
+    const auto size = file.Size();
+    if (size > Bytes().max_size()) {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large), path.string());
+    }
+    Bytes bytes(static_cast<std::size_t>(size));
     bytes.resize(file.Read(bytes));
     return bytes;
 }

@@ -1,5 +1,8 @@
 #include "base/Object.h"
 
+#include <mutex>
+
+#include "base/SpinLock.h"
 #include "base/Type.h"
 
 namespace Base {
@@ -16,6 +19,9 @@ std::string Object::ToString() const {
 
 Lifetime::Lifetime(const Object& object) : mOwner(object.weak_from_this()), mObject(&object) {
     if (mOwner.expired()) {
+        // Several threads may start watching one object at once, as when they publish in its name.
+        static constinit SpinLock anchorLock;
+        const std::scoped_lock lock(anchorLock);
         if (!object.mAnchor) object.mAnchor = std::shared_ptr<const Object>(std::make_shared<char>(), &object);
         mOwner = object.mAnchor;
     }

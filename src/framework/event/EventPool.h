@@ -108,7 +108,7 @@ public:
 
     /// Dispatches until the queue is empty. When a handler throws, the remaining events wait for the next call.
     void Update() {
-        for (;;) {
+        for (const Base::Lifetime pool(mPresence); pool.IsAlive();) {
             std::unique_lock lock(mQueueLock);
             if (mEvents.IsEmpty()) return;
             auto event = mEvents.Pop();
@@ -176,6 +176,7 @@ private:
     Base::Queue<Event> mEvents;
     const EventPoolMode mEventPoolMode;
     Handler mDefaultHandler;
+    Base::Object mPresence;  // Watched across the handlers of a drain.
 };
 
 }  // namespace Framework::Event

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Any.h"
 #include "base/Format.h"
 #include "framework/base/FrameworkException.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "base/Format.h"
+#include "base/Any.h"
 #include "base/Ref.h"
 #include "platform/engine/Console.h"
 
