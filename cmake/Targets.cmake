@@ -41,3 +41,26 @@ function(ravelund_bench name)
   target_link_libraries(${name}_bench PRIVATE bench_support ${ARG_LIBRARIES})
   add_dependencies(benchmarks ${name}_bench)
 endfunction()
+
+# ravelund_fuzzer(<name> SOURCES <file>... PARSERS <file>... LIBRARIES <target>...): the libFuzzer program <name>_fuzz,
+# in the asan preset only. PARSERS are the library's own source files, from src/, that read the input: they are compiled
+# into the program again, with coverage, and take the place of the library's. CTest makes a short run from the inputs
+# in fuzz/seeds/<name>.
+function(ravelund_fuzzer name)
+  if(NOT RAVELUND_SANITIZE MATCHES address)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;PARSERS;LIBRARIES" ${ARGN})
+  list(TRANSFORM ARG_PARSERS PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  add_executable(${name}_fuzz ${ARG_SOURCES} ${ARG_PARSERS})
+  target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer -O1)
+  target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name}_fuzz PRIVATE ${ARG_LIBRARIES})
+
+  # New inputs go to the first folder, so the seeds stay as they are.
+  set(found ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+  file(MAKE_DIRECTORY ${found})
+  add_test(NAME fuzz.${name} COMMAND ${name}_fuzz -seed=1 -runs=100000 -max_total_time=10 -malloc_limit_mb=512
+                                     ${found} ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
+endfunction()
