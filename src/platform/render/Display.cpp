@@ -14,7 +14,7 @@ Display::Display(const DisplaySettings& settings) {
     if (GlObject::IsContextOpen()) throw std::logic_error("A display is open already.");
     mWindow = std::make_unique<Window>(settings);
     Runtime::Stage(FrameStage::Input).Add({this, &Display::PumpEvents});
-    Runtime::Stage(FrameStage::Draw).Add({this, &Display::DrawFrame});
+    Runtime::Stage(FrameStage::Draw).Add({this, &Display::OnDrawStage});
 }
 
 Display::~Display() = default;
@@ -25,7 +25,7 @@ Base::Multicast<void(DrawContext&)>& Display::Overlays() {
 }
 
 Bitmap Display::Capture() {
-    if (!mScreen) DrawFrame();
+    if (mIsPictureStale) DrawFrame();
     auto pixels = mScreen->ReadPixels();
     // The window shows no transparency, whatever was cleared or drawn.
     for (int y = 0; y < pixels.Height(); ++y) {
@@ -43,8 +43,14 @@ void Display::PumpEvents() {
     mWindow->PumpEvents();
 }
 
-void Display::DrawFrame() {
+void Display::OnDrawStage() {
     if (mScreen && Application::IsPaused()) return;
+    mIsPictureStale = true;
+    if (mIsDrawing) DrawFrame();
+}
+
+void Display::DrawFrame() {
+    mIsPictureStale = false;
     const glm::ivec2 size = Application::ScreenSize();
     if (!mScreen || mScreen->Size() != Vector2(size)) mScreen = std::make_unique<RenderTarget>(size.x, size.y);
 

@@ -33,7 +33,10 @@ public:
     /// What draws over the cameras' picture, in pixels from the lower left.
     static Base::Multicast<void(DrawContext&)>& Overlays();
 
-    /// The last frame that was drawn.
+    /// Off, frames run without being drawn, and the window keeps its picture.
+    void SetDrawing(bool isDrawing) { mIsDrawing = isDrawing; }
+
+    /// The picture of the last frame.
     Bitmap Capture();
     /// Throws std::system_error.
     void SavePng(const std::filesystem::path& path);
@@ -42,12 +45,15 @@ public:
 
 private:
     void PumpEvents();
+    void OnDrawStage();
     void DrawFrame();
 
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<RenderTarget> mScreen;
     DrawContext mContext;
     std::uint64_t mDrawCallsOfLastFrame = 0;
+    bool mIsDrawing = true;
+    bool mIsPictureStale = true;
 };
 
 }  // namespace Engine
