@@ -8,6 +8,7 @@
 #include "engine_framework/asset/Decryption.h"
 #include "engine_framework/asset/GameObjectLoader.h"
 #include "engine_framework/asset/GameObjectRef.h"
+#include "engine_framework/common/GameEntry.h"
 #include "engine_framework/common/ModuleComponents.h"
 #include "engine_framework/common/PersistGameObjectComponent.h"
 #include "engine_framework/flow/FlowComponent.h"
@@ -19,6 +20,7 @@ namespace EngineFramework {
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<GameEntry, GameEntryMessageReceiver>(LibraryName);
     Add<EventComponent, FsmComponent, HttpComponent, NetComponent, ObjectPoolComponent, TimerComponent>(LibraryName);
     Add<AssetComponent, FlowComponent, SettingComponent, FPSComponent>(LibraryName);
     Add<BundleAssetHelper, BundleAssetPackageHelper, FileStreamDecryption, FileOffsetDecryption>(LibraryName);

@@ -5,7 +5,7 @@
 namespace EngineFramework {
 
 /// The JSON backend over the described fields of a type. It writes the compact form.
-class DefaultJsonHelper final : public Framework::Utility::Json::IJsonHelper {
+class DefaultJsonHelper : public Framework::Utility::Json::IJsonHelper {
 public:
     std::string ToJson(const Base::Any& obj) override;
     Base::Any ToObject(Base::Type objectType, std::string_view json) override;
