@@ -1,0 +1,79 @@
+#include "game_logic/state_flow/InitCompleteFlow.h"
+
+#include "game_logic/common/GameDefine.h"
+#include "game_logic/manager/GLDeviceMgr.h"
+#include "game_logic/patch/UpdateManager.h"
+#include "game_logic/state_flow/GameFlow.h"
+#include "game_logic/state_flow/ReCheckAssetsFlow.h"
+
+namespace GameLogic {
+
+namespace CodeLoader = Platform::CodeLoader;
+
+const std::vector<std::string>& InitCompleteFlow::AOTMetaAssemblyNames() {
+    static const std::vector<std::string> names{"mscorlib.dll", "System.dll", "System.Core.dll", "Google.Protobuf.dll",
+                                                "Framework.dll"};
+    return names;
+}
+
+void InitCompleteFlow::OnEnter() {
+    Log::Debug("InitCompleteFlow");
+    GLDeviceMgr::Instance()->SetApplicationStartAction({this, [this] { SwitchFlow<ReCheckAssetsFlow>(); }});
+    StartLoad();
+}
+
+Base::Task InitCompleteFlow::StartLoad() {
+    auto names = AOTMetaAssemblyNames();
+    names.insert(names.begin(), HotDllName);
+    for (const auto& name : names) {
+        const auto load = mAssetManager->LoadAssetAsync<Engine::TextAsset>(GameDefine::PackageName, name, nullptr);
+        co_await load->Task();
+        const auto asset = load->AssetObject();
+        const auto error = load->Error();
+        load->Release();
+        if (!asset) co_return Fail(Base::Format("'{0}' can not be loaded: {1}", name, error));
+        s_assetDatas[name] = asset;
+        Log::Debug("dll:{0}  size:{1}", name, asset->Bytes().size());
+    }
+    Log::Debug("load dll finish");
+    LoadMetadataForAOTAssemblies();
+    LoadAssembly();
+}
+
+void InitCompleteFlow::LoadMetadataForAOTAssemblies() {
+    constexpr auto mode = CodeLoader::MetadataMode::SuperSet;
+    for (const auto& name : AOTMetaAssemblyNames()) {
+        const auto result = CodeLoader::RegisterMetadata(GetAssetData(name), mode);
+        Log::Debug("metadata:{0}  mode:{1}  result:{2}", name, mode, result);
+    }
+    SwitchFlow<GameFlow>();
+}
+
+void InitCompleteFlow::LoadAssembly() {
+    std::optional<CodeLoader::Assembly> assembly;
+    try {
+        assembly = CodeLoader::Load(HotDllName, GetAssetData(HotDllName));
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+    EndLoadAssembly(*assembly);
+}
+
+void InitCompleteFlow::EndLoadAssembly(const CodeLoader::Assembly& assembly) {
+    const auto entry = assembly.GetType("Entry");
+    if (!entry || !entry.Call(nullptr, "Start"))
+        return Fail(Base::Format("'{0}' has no Entry.Start.", assembly.Name()));
+    UpdateManager::Instance()->RemoveUpdateHandler();
+    SwitchFlow<GameFlow>();
+}
+
+void InitCompleteFlow::Fail(const std::string& error) {
+    // As an exception, because a release build's console passes on nothing else.
+    Base::ReportException(std::make_exception_ptr(Framework::FrameworkException(error)));
+    // A regain of focus would otherwise lead out of the repair, to a game that is not there.
+    GLDeviceMgr::Instance()->SetApplicationStartAction(nullptr);
+    UpdateManager::Instance()->SetCurrentCacheVersion({});
+    Publish<UpdateEventDefine::InitializeFailed>();
+}
+
+}  // namespace GameLogic
