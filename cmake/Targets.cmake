@@ -64,3 +64,24 @@ function(ravelund_fuzzer name)
                                      ${found} ${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
 endfunction()
+
+# ravelund_play_logic(<name> SOURCES <file>... OUTPUT <folder> [CONTENT <folder>]): builds play logic, and stages the
+# sources of its package for ravelund-pack: the content, and a bundle "code" with Ravelund.dll and its metadata.
+function(ravelund_play_logic name)
+  cmake_parse_arguments(ARG "" "OUTPUT;CONTENT" "SOURCES" ${ARGN})
+  add_library(${name}_logic MODULE ${ARG_SOURCES})
+  target_link_libraries(${name}_logic PRIVATE game_logic)
+  if(ARG_CONTENT)
+    ravelund_sources(content ${ARG_CONTENT}/*)
+  endif()
+
+  set(script ${PROJECT_SOURCE_DIR}/cmake/StagePlayLogic.cmake)
+  set(interface ${PROJECT_SOURCE_DIR}/src/platform/code_loader/PlayLogic.h)
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUT}/code/Ravelund.dll
+    COMMAND ${CMAKE_COMMAND} -DLOGIC=$<TARGET_FILE:${name}_logic> -DCONTENT=${ARG_CONTENT} -DOUTPUT=${ARG_OUTPUT}
+            -DINTERFACE=${interface} -P ${script}
+    DEPENDS ${name}_logic ${content} ${script} ${interface}
+    COMMENT "Staging the package sources of ${name}")
+  add_custom_target(${name} ALL DEPENDS ${ARG_OUTPUT}/code/Ravelund.dll)
+endfunction()
