@@ -14,6 +14,9 @@
 #include "engine_framework/flow/FlowComponent.h"
 #include "engine_framework/setting/DefaultSettingHelper.h"
 #include "engine_framework/setting/SettingComponent.h"
+#include "engine_framework/ui/CanvasUIHelper.h"
+#include "engine_framework/ui/UIComponent.h"
+#include "engine_framework/ui/UIWidget.h"
 #include "engine_framework/utility/DefaultJsonHelper.h"
 
 namespace EngineFramework {
@@ -30,6 +33,7 @@ void RegisterTypes() {
     Add<DefaultSettingHelper>(LibraryName);
     Add<GameObjectLoader>(LibraryName);
     Add<GameObjectRef>(LibraryName);
+    Add<UIComponent, CanvasUIHelper, CanvasUIGroupHelper, UIWindow, UIWidget, EventTriggerlistener>(LibraryName);
 }
 
 }  // namespace EngineFramework

@@ -10,6 +10,7 @@
 #include "framework/object_pool/ObjectPoolManager.h"
 #include "framework/setting/SettingManager.h"
 #include "framework/timer/TimerManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace Framework {
 
@@ -24,6 +25,7 @@ void RegisterTypes() {
     Add<Fsm::FsmManager>(LibraryName);
     Add<ObjectPool::ObjectPoolManager>(LibraryName);
     Add<Setting::SettingManager>(LibraryName);
+    Add<UI::UIManager>(LibraryName);
 }
 
 }  // namespace Framework

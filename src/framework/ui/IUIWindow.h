@@ -1,0 +1,59 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+
+#include "base/Routine.h"
+#include "framework/ui/LoadDataResult.h"
+#include "framework/ui/WidgetOperations.h"
+
+namespace Framework::UI {
+
+/// A window, as the UI module drives it. Each opening runs `OnLoadData` when that is enabled, `Init`, `DepthChanged`
+/// and `Open`. After `Close` it rests in the window pool until it is opened again or destroyed.
+class IUIWindow : public WindowOperations, public WidgetOperations, public EventOperations {
+public:
+    /// Of the request that opened it.
+    virtual int Id() const = 0;
+    virtual bool IsOpened() const = 0;
+    virtual const std::string& PackageName() const = 0;
+    virtual const std::string& AssetName() const = 0;
+    virtual std::shared_ptr<IUIGroup> Group() const = 0;
+    /// Whether another window of its group is above it.
+    virtual bool Covered() const = 0;
+    virtual void SetCovered(bool covered) = 0;
+
+    /// A second request for its template in its group focuses it, instead of opening another.
+    virtual bool IsUnique() const = 0;
+    /// The pool keeps it whatever its capacity.
+    virtual bool IsPersist() const = 0;
+    virtual bool IsLoadDataEnable() const = 0;
+    virtual Base::Routine OnLoadData(std::shared_ptr<LoadDataResult> result) = 0;
+
+    virtual void Init(const std::string& packageName, const std::string& assetName) = 0;
+    virtual void Open(int id, std::shared_ptr<IUIGroup> group, const Base::Any& userData) = 0;
+    virtual void Close() = 0;
+    virtual void Cover() = 0;
+    virtual void Reveal(const Base::Any& userData) = 0;
+    /// The bottom window of a group has the depth 1 in it.
+    virtual void DepthChanged(int groupDepth, int depthInUIGroup) = 0;
+    /// A second call does nothing.
+    virtual void Destroy() = 0;
+    virtual void SetActive(bool active) = 0;
+
+    using WindowOperations::CloseWindow;
+    void CloseWindow() { CloseWindow(this); }
+
+    using WindowOperations::FocusWindow;
+    void FocusWindow() { FocusWindow(this); }
+    /// Focuses this window. A number or a window that is meant as user data is passed as a `Base::Any`.
+    template <class Data>
+        requires(!std::same_as<Data, int> && !std::convertible_to<const Data&, Base::Ref<IUIWindow>> &&
+                 !std::derived_from<Data, Base::Object>)
+    void FocusWindow(const Data& userData) {
+        FocusWindow(this, userData);
+    }
+};
+
+}  // namespace Framework::UI

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/Format.h"
+
+namespace Framework::UI {
+
+/// A name as a parameter. Unlike a std::string it takes neither `nullptr` nor `0`, which are user data in the forms
+/// that have one name fewer.
+class NameArgument {
+public:
+    template <std::convertible_to<std::string_view> Text>
+        requires(!std::is_null_pointer_v<Text>)
+    NameArgument(const Text& text) : value(Base::ToText(text)) {}
+
+    std::string value;
+};
+
+}  // namespace Framework::UI
