@@ -54,6 +54,8 @@ struct HttpResponse {
 /// `Stream` has returned. An exception from `OnHead` or `OnBody` ends the transfer, with its message as the error.
 class IHttpReceiver {
 public:
+    static constexpr std::size_t MaxChunkSize = 16 << 10;
+
     virtual ~IHttpReceiver() = default;
 
     /// Once, whatever the status, unless no answer comes. False refuses the body, which ends the transfer as failed.

@@ -12,9 +12,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr long ReceiveBufferSize = 256 * 1024;
+// Each transfer allocates its own. With larger ones the heap grows and shrinks for every file, at a cost in page
+// faults.
+constexpr long ReceiveBufferSize = 64 * 1024;
 constexpr long MaxRedirects = 10;
 constexpr int PartialContent = 206;
+static_assert(IHttpReceiver::MaxChunkSize == CURL_MAX_WRITE_SIZE);
 
 bool IsValidHeader(std::string_view name, std::string_view value) {
     const auto isToken = [](char c) {

@@ -17,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t BlockSize = 256 << 10;
 constexpr std::chrono::milliseconds ReportInterval(50);
+constexpr std::uint64_t GatherSize = 64 << 10;
 constexpr int RangeNotSatisfiable = 416;
 
 std::unordered_map<std::string, std::weak_ptr<Transfer>>& UnderWay() {
@@ -57,9 +58,14 @@ public:
     }
 
     bool OnBody(Base::ByteSpan chunk) override {
-        if (chunk.size() > mSize - mStored) Refuse(TooLong);
-        mPart.Write(chunk);
-        mStored += chunk.size();
+        if (chunk.size() > mSize - mStored - mGathered.size()) Refuse(TooLong);
+        mGathered.reserve(GatherSize);
+        mGathered.insert(mGathered.end(), chunk.begin(), chunk.end());
+        // A full chunk has more behind it, and fewer writes are faster. A broken transfer fetches these bytes again.
+        if (chunk.size() == MaxChunkSize && mGathered.size() < std::min(GatherSize, mSize - mStored)) return true;
+        mPart.Write(mGathered);
+        mStored += mGathered.size();
+        mGathered.clear();
         if (mStored < mSize && (mStored - mReported >= BlockSize || Clock::now() - mReportTime >= ReportInterval)) {
             Report(false);
         }
@@ -91,6 +97,7 @@ private:
     std::uint64_t mSize;
     std::uint64_t mStored;
     std::uint64_t mReported = 0;
+    Base::Bytes mGathered;
     Clock::time_point mReportTime = Clock::now();
 };
 

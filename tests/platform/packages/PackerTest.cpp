@@ -1,6 +1,7 @@
 #include "pack/Packer.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "platform/packages/Bundle.h"
 #include "support/PackedContent.h"
@@ -65,6 +66,30 @@ TEST(Packer, ConvertsSourcesOfARegisteredKind) {
     const auto record = content.Publish("1").bundles.at(0);
     const auto bundle = Bundle::LoadFromFile(content.ServerFolder() / record.FileName(), record.dataCrc);
     EXPECT_EQ(Base::AsText(bundle->Read("a/Words.upper")), "ABC");
+}
+
+TEST(Packer, TheProgramTakesItsOptionsAndReportsFailure) {
+    PackedContent content({{"a/One.txt", "1"}, {"b/Two.txt", "2"}, {"b/.tags", "later"}});
+    const TempFolder folder;
+    const auto run = [&](const std::string& arguments) {
+        const auto command = Base::Format("cd '{0}' && '{1}' {2} >log 2>&1", folder.Path(), PACK_PROGRAM, arguments);
+        return std::system(command.c_str());
+    };
+    const auto build = Base::Format(
+        "build --source '{0}' --version 1 --key private.pem --out out --package Extra "
+        "--layout scrambled --builtin content --builtin-tag later",
+        content.SourceFolder());
+    ASSERT_EQ(run("keygen --out ."), 0);
+    EXPECT_NE(run(build), 0);
+    ASSERT_EQ(run(build + " --scramble-key 90"), 0);
+
+    content.key = Platform::Crypto::PrivateKey::FromPem(Base::ReadTextFile(folder / "private.pem"));
+    content.options.packageName = "Extra";
+    content.options.layout = Layout::Scrambled;
+    content.options.builtinTags = {"later"};
+    content.BuildIn("1");
+    EXPECT_EQ(FilesIn(folder / "out"), FilesIn(content.ServerFolder()));
+    EXPECT_EQ(FilesIn(folder / "content/bundle/Extra"), FilesIn(content.ContentFolder() / "bundle/Extra"));
 }
 
 TEST(Packer, PublishesNothingFromBadInput) {
