@@ -8,10 +8,16 @@
 #include "engine_framework/asset/Decryption.h"
 #include "engine_framework/asset/GameObjectLoader.h"
 #include "engine_framework/asset/GameObjectRef.h"
+#include "engine_framework/asset/Loaders.h"
+#include "engine_framework/asset/LoadingImages.h"
 #include "engine_framework/common/GameEntry.h"
 #include "engine_framework/common/ModuleComponents.h"
 #include "engine_framework/common/PersistGameObjectComponent.h"
 #include "engine_framework/flow/FlowComponent.h"
+#include "engine_framework/localization/DefaultLocalizationHelper.h"
+#include "engine_framework/localization/LocalizationComponent.h"
+#include "engine_framework/localization/LocalizationImages.h"
+#include "engine_framework/localization/LocalizationText.h"
 #include "engine_framework/setting/DefaultSettingHelper.h"
 #include "engine_framework/setting/SettingComponent.h"
 #include "engine_framework/ui/CanvasUIHelper.h"
@@ -34,6 +40,10 @@ void RegisterTypes() {
     Add<GameObjectLoader>(LibraryName);
     Add<GameObjectRef>(LibraryName);
     Add<UIComponent, CanvasUIHelper, CanvasUIGroupHelper, UIWindow, UIWidget, EventTriggerlistener>(LibraryName);
+    Add<TuImage, TuImageSpriteAtlas, TuRawImage>(LibraryName);
+    Add<SpriteLoader, SpriteAtlasLoader, RawImageLoader, MaterialLoader>(LibraryName);
+    Add<LocalizationComponent, DefaultLocalizationHelper>(LibraryName);
+    Add<LocalizationText, LocalizationRichText, LocalizationRawImage, LocalizationSpriteAtlas>(LibraryName);
 }
 
 }  // namespace EngineFramework

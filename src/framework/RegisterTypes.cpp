@@ -6,6 +6,7 @@
 #include "framework/flow/FlowManager.h"
 #include "framework/fsm/FsmManager.h"
 #include "framework/http/HttpManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/net/NetManager.h"
 #include "framework/object_pool/ObjectPoolManager.h"
 #include "framework/setting/SettingManager.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
     Add<ObjectPool::ObjectPoolManager>(LibraryName);
     Add<Setting::SettingManager>(LibraryName);
     Add<UI::UIManager>(LibraryName);
+    Add<Localization::LocalizationManager>(LibraryName);
 }
 
 }  // namespace Framework

@@ -4,6 +4,7 @@
 #include "game_logic/common/CanvasScalerMatch.h"
 #include "game_logic/framework_helper/GameAssetHelper.h"
 #include "game_logic/framework_helper/JsonMapperJsonHelper.h"
+#include "game_logic/framework_helper/RavelundLocalizationHelper.h"
 #include "game_logic/manager/GLDeviceMgr.h"
 #include "game_logic/patch/UpdateWindow.h"
 #include "game_logic/platform/DeviceComponents.h"
@@ -38,6 +39,7 @@ void RegisterTypes() {
     Add<Coroutines>(LibraryName);
     Add<Ticker>(LibraryName);
     Add<GameLogicText>(LibraryName);
+    Add<Ravelund::RavelundLocalizationHelper>(LibraryName);
 }
 
 }  // namespace GameLogic

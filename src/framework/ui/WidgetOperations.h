@@ -46,40 +46,40 @@ public:
 
     // These return the id of the new group, or -1 when no package holds the asset.
 
-    int CreateWidgets(Base::Type type, NameArgument packageName, NameArgument assetName, const Parent& parent,
-                      WidgetItems datas, WidgetCallback complete = nullptr) {
+    int CreateWidgets(Base::Type type, Base::NameArgument packageName, Base::NameArgument assetName,
+                      const Parent& parent, WidgetItems datas, WidgetCallback complete = nullptr) {
         return CreateGroup(type, packageName.value, assetName.value, parent, std::move(datas), std::move(complete));
     }
-    int CreateWidgets(Base::Type type, NameArgument assetName, const Parent& parent, WidgetItems datas,
+    int CreateWidgets(Base::Type type, Base::NameArgument assetName, const Parent& parent, WidgetItems datas,
                       WidgetCallback complete = nullptr) {
         return CreateGroup(type, std::nullopt, assetName.value, parent, std::move(datas), std::move(complete));
     }
-    int CreateWidget(Base::Type type, NameArgument packageName, NameArgument assetName, const Parent& parent,
-                     const Base::Any& data, const WidgetCallback& complete = nullptr) {
+    int CreateWidget(Base::Type type, Base::NameArgument packageName, Base::NameArgument assetName,
+                     const Parent& parent, const Base::Any& data, const WidgetCallback& complete = nullptr) {
         return CreateWidgets(type, packageName, assetName, parent, WidgetItems::Single(data), complete);
     }
-    int CreateWidget(Base::Type type, NameArgument assetName, const Parent& parent, const Base::Any& data,
+    int CreateWidget(Base::Type type, Base::NameArgument assetName, const Parent& parent, const Base::Any& data,
                      const WidgetCallback& complete = nullptr) {
         return CreateWidgets(type, assetName, parent, WidgetItems::Single(data), complete);
     }
 
     template <std::derived_from<IUIWidget> T>
-    int CreateWidgets(NameArgument packageName, NameArgument assetName, const Parent& parent, WidgetItems datas,
-                      const WidgetCallback& complete = nullptr) {
+    int CreateWidgets(Base::NameArgument packageName, Base::NameArgument assetName, const Parent& parent,
+                      WidgetItems datas, const WidgetCallback& complete = nullptr) {
         return CreateWidgets(Base::TypeOf<T>(), packageName, assetName, parent, std::move(datas), complete);
     }
     template <std::derived_from<IUIWidget> T>
-    int CreateWidgets(NameArgument assetName, const Parent& parent, WidgetItems datas,
+    int CreateWidgets(Base::NameArgument assetName, const Parent& parent, WidgetItems datas,
                       const WidgetCallback& complete = nullptr) {
         return CreateWidgets(Base::TypeOf<T>(), assetName, parent, std::move(datas), complete);
     }
     template <std::derived_from<IUIWidget> T>
-    int CreateWidget(NameArgument packageName, NameArgument assetName, const Parent& parent, const Base::Any& data,
-                     const WidgetCallback& complete = nullptr) {
+    int CreateWidget(Base::NameArgument packageName, Base::NameArgument assetName, const Parent& parent,
+                     const Base::Any& data, const WidgetCallback& complete = nullptr) {
         return CreateWidget(Base::TypeOf<T>(), packageName, assetName, parent, data, complete);
     }
     template <std::derived_from<IUIWidget> T>
-    int CreateWidget(NameArgument assetName, const Parent& parent, const Base::Any& data,
+    int CreateWidget(Base::NameArgument assetName, const Parent& parent, const Base::Any& data,
                      const WidgetCallback& complete = nullptr) {
         return CreateWidget(Base::TypeOf<T>(), assetName, parent, data, complete);
     }

@@ -58,7 +58,7 @@ void WindowOperations::CloseWindow(const Base::Ref<IUIWindow>& window) {
     }
 }
 
-void WindowOperations::CloseGroup(const NameArgument& groupName) {
+void WindowOperations::CloseGroup(const Base::NameArgument& groupName) {
     CloseGroup(Manager()->GetGroup(groupName.value));
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/NameArgument.h"
 #include "base/NonTextAny.h"
 #include "base/TypeOf.h"
 #include "framework/ui/ModuleBase.h"
-#include "framework/ui/NameArgument.h"
 
 namespace Framework::UI {
 
@@ -34,19 +34,20 @@ public:
     // in the order of the requests. Three texts are package, asset and group: there, a text that is meant as user data
     // is passed as `Base::Any("text")`.
 
-    int OpenWindow(Base::Type type, NameArgument packageName, NameArgument assetName, NameArgument groupName,
-                   std::same_as<bool> auto closeOthers, Base::Any userData = {}) {
+    int OpenWindow(Base::Type type, Base::NameArgument packageName, Base::NameArgument assetName,
+                   Base::NameArgument groupName, std::same_as<bool> auto closeOthers, Base::Any userData = {}) {
         return Request(type, packageName.value, assetName.value, groupName.value, closeOthers, std::move(userData));
     }
-    int OpenWindow(Base::Type type, NameArgument packageName, NameArgument assetName, NameArgument groupName,
-                   Base::Any userData = {}) {
+    int OpenWindow(Base::Type type, Base::NameArgument packageName, Base::NameArgument assetName,
+                   Base::NameArgument groupName, Base::Any userData = {}) {
         return Request(type, packageName.value, assetName.value, groupName.value, false, std::move(userData));
     }
-    int OpenWindow(Base::Type type, NameArgument assetName, NameArgument groupName, std::same_as<bool> auto closeOthers,
-                   Base::Any userData = {}) {
+    int OpenWindow(Base::Type type, Base::NameArgument assetName, Base::NameArgument groupName,
+                   std::same_as<bool> auto closeOthers, Base::Any userData = {}) {
         return Request(type, std::nullopt, assetName.value, groupName.value, closeOthers, std::move(userData));
     }
-    int OpenWindow(Base::Type type, NameArgument assetName, NameArgument groupName, Base::NonTextAny userData = {}) {
+    int OpenWindow(Base::Type type, Base::NameArgument assetName, Base::NameArgument groupName,
+                   Base::NonTextAny userData = {}) {
         return Request(type, std::nullopt, assetName.value, groupName.value, false, std::move(userData.value));
     }
     /// Takes what the forms above take after the type.
@@ -58,7 +59,7 @@ public:
     // Closing also withdraws the requests that have not become a window yet.
     void CloseWindow(int id);
     void CloseWindow(const Base::Ref<IUIWindow>& window);
-    void CloseGroup(const NameArgument& groupName);
+    void CloseGroup(const Base::NameArgument& groupName);
     void CloseGroup(const std::shared_ptr<IUIGroup>& group);
     void CloseAllWindows();
 

@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "platform/packages/TextTable.h"
 
 namespace Platform::Packages {
 namespace {
@@ -43,7 +44,7 @@ void AddTags(const fs::path& tagsFile, std::vector<std::string>& tags) {
 }  // namespace
 
 std::vector<SourceConverter> SourceConverters() {
-    return {};
+    return {{".texts.json", ".bytes", &ConvertTextTable}};
 }
 
 Sources::Sources(const std::vector<fs::path>& folders, const std::vector<SourceConverter>& converters) {
