@@ -9,6 +9,7 @@
 #include "framework/RegisterTypes.h"
 #include "game_logic/RegisterTypes.h"
 #include "platform/android/RegisterTypes.h"
+#include "platform/audio/RegisterTypes.h"
 #include "platform/canvas/RegisterTypes.h"
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/Runtime.h"
@@ -54,6 +55,7 @@ void RegisterTypes() {
     Engine::RegisterTypes();
     Engine::RegisterRenderTypes();
     Engine::RegisterCanvasTypes();
+    Engine::RegisterAudioTypes();
     Platform::Android::RegisterTypes();
     Framework::RegisterTypes();
     Quorvel::RegisterTypes();

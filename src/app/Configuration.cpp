@@ -80,6 +80,7 @@ void Configuration::Apply() const {
     gameSettings.onlineServerUrl = AsBase(game.onlineServerUrl);
 
     Engine::Font::Configure(font);
+    Engine::Audio::Configure(audio);
     Platform::Net::Configure(net);
     Platform::Packages::Configure(packages);
     Platform::Android::Configure(std::move(sdkSettings));

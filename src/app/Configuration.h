@@ -6,6 +6,7 @@
 #include "framework/net/BufferXOR.h"
 #include "game_logic/common/GameDefine.h"
 #include "platform/android/DesktopClasses.h"
+#include "platform/audio/Audio.h"
 #include "platform/canvas/Font.h"
 #include "platform/engine/Application.h"
 #include "platform/net/Settings.h"
@@ -29,6 +30,7 @@ struct Configuration {
     Engine::ApplicationSettings application;
     Engine::DisplaySettings display;
     Engine::FontSettings font;
+    Engine::AudioSettings audio;
     Platform::Net::Settings net;
     Platform::Packages::Settings packages;
     Platform::Android::Settings sdk;
@@ -36,6 +38,7 @@ struct Configuration {
     EngineFramework::EntrySettings entry;
     GameLogic::GameSettings game;
 };
-BOOST_DESCRIBE_STRUCT(Configuration, (), (application, display, font, net, packages, sdk, keyStream, entry, game))
+BOOST_DESCRIBE_STRUCT(Configuration, (),
+                      (application, display, font, audio, net, packages, sdk, keyStream, entry, game))
 
 }  // namespace App

@@ -10,6 +10,10 @@
 #include "engine_framework/asset/GameObjectRef.h"
 #include "engine_framework/asset/Loaders.h"
 #include "engine_framework/asset/LoadingImages.h"
+#include "engine_framework/audio/AudioComponent.h"
+#include "engine_framework/audio/DefaultAudioAgentHelper.h"
+#include "engine_framework/audio/DefaultAudioHelper.h"
+#include "engine_framework/audio/PlayAudio.h"
 #include "engine_framework/common/GameEntry.h"
 #include "engine_framework/common/ModuleComponents.h"
 #include "engine_framework/common/PersistGameObjectComponent.h"
@@ -29,6 +33,7 @@ namespace EngineFramework {
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<AudioComponent, DefaultAudioAgentHelper, DefaultAudioHelper, PlayAudio>(LibraryName);
     Add<GameEntry, GameEntryMessageReceiver>(LibraryName);
     Add<EventComponent, FsmComponent, HttpComponent, NetComponent, ObjectPoolComponent, TimerComponent>(LibraryName);
     Add<AssetComponent, FlowComponent, SettingComponent, FPSComponent>(LibraryName);

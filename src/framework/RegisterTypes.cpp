@@ -2,6 +2,7 @@
 
 #include "base/TypeRegistry.h"
 #include "framework/asset/AssetManager.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/event/EventManager.h"
 #include "framework/flow/FlowManager.h"
 #include "framework/fsm/FsmManager.h"
@@ -17,6 +18,7 @@ namespace Framework {
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<Audio::AudioManager>(LibraryName);
     Add<Asset::AssetManager>(LibraryName);
     Add<Event::EventManager>(LibraryName);
     Add<Http::HttpManager>(LibraryName);
