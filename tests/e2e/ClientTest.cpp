@@ -159,7 +159,9 @@ TEST_F(ClientTest, AClickInARealWindowGivesConsent) {
         for (const auto line : Base::Split(printed, '\n')) number = number ? number : Base::ParseNumber<int>(line);
     };
     ASSERT_TRUE(StepUntil([&] { return number.has_value(); }, readNumber)) << screen.Output();
-    const Words display{Base::Format("DISPLAY=:{0}", number), "SDL_VIDEODRIVER=x11"};
+    // On a screen without a session bus, the system's D-Bus library loses a block of its own.
+    const Words display{Base::Format("DISPLAY=:{0}", number), "SDL_VIDEODRIVER=x11",
+                        Base::Format("LSAN_OPTIONS=suppressions={0}", folder.Write("leaks", "leak:libdbus-1\n"))};
 
     Process client(Command({}), folder / "output", display);
     const auto clickAgree = [&] {
