@@ -1,6 +1,7 @@
 // Events, the reference pool and timers, beside Boost.Signals2 and Asio.
 
 #include <array>
+#include <thread>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -28,14 +29,19 @@ struct Listener : Base::Object {
     std::int64_t total = 0;
 };
 
+// Listeners that are components, members or locals need no holding during a call; those in a shared_ptr do.
 struct Ours {
-    Ours() {
-        for (auto& listener : listeners) events->Subscribe(Scored::EventId(), {&listener, &Listener::OnEvent});
+    explicit Ours(bool areShared = false) {
+        for (auto& plain : listeners) {
+            auto* listener = areShared ? shared.emplace_back(std::make_shared<Listener>()).get() : &plain;
+            events->Subscribe(Scored::EventId(), {listener, &Listener::OnEvent});
+        }
     }
     ~Ours() { FrameworkManager::Shutdown(); }
 
     std::shared_ptr<Event::IEventManager> events = FrameworkManager::CreateManager<Event::IEventManager>();
     std::array<Listener, 4> listeners;
+    std::vector<std::shared_ptr<Listener>> shared;
 };
 
 struct Peer {
@@ -52,6 +58,12 @@ void PublishNow(benchmark::State& state) {
     Bench::Measure(state, [&] { ours.events->PublishNow(nullptr, Scored::Create(1)); });
 }
 BENCHMARK(PublishNow);
+
+void PublishNowToShared(benchmark::State& state) {
+    Ours ours(true);
+    Bench::Measure(state, [&] { ours.events->PublishNow(nullptr, Scored::Create(1)); });
+}
+BENCHMARK(PublishNowToShared);
 
 void Signals2(benchmark::State& state) {
     Peer peer;
@@ -98,10 +110,13 @@ BENCHMARK(TimerTick);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The client has threads. Without one, the C library leaves out the locks and atomic counts of both sides.
+    std::thread([] {}).join();
     RegisterTypes();
     return Bench::Run(
         argc, argv,
         {{"`PublishNow`, time against Signals2", "PublishNow", "Signals2", "", 0.5},
+         {"The same to listeners in a `shared_ptr`", "PublishNowToShared", "Signals2", "", 0.5},
          {"`Publish` and drain, time against Asio and Signals2", "PublishAndDrain", "PostAndSignals2", "", 0.75},
          {"`PublishNow`, allocations", "PublishNow", "", "allocations", 0},
          {"`Publish` and drain, allocations", "PublishAndDrain", "", "allocations", 0},

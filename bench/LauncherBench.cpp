@@ -93,7 +93,8 @@ void LargeDownload(benchmark::State& state) {
             wasDownloading = flows && std::dynamic_pointer_cast<GameLogic::DownloadFilesFlow>(flows->CurrentFlow());
         });
     });
-    for (auto _ : state) App::RunClient(configuration, {.taps = {"ConfirmBtn"}, .exitWhenReady = true, .timeoutSeconds = 120});
+    for (auto _ : state)
+        App::RunClient(configuration, {.taps = {"ConfirmBtn"}, .exitWhenReady = true, .timeoutSeconds = 120});
     state.counters["longestMs"] = longest * 1000;
 }
 BENCHMARK(LargeDownload)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -99,8 +99,11 @@ public:
     Result operator()(Args... args) const {
         if (!mInvoke) throw std::bad_function_call();
         const auto state = mState;
-        if (!mOwner.IsSet()) return mInvoke(mTarget, mFunction, std::forward<Args>(args)...);
-        if (const auto owner = mOwner.Lock()) return mInvoke(mTarget, mFunction, std::forward<Args>(args)...);
+        if (!mOwner.NeedsHolding()) {
+            if (!mOwner.HasEnded()) return mInvoke(mTarget, mFunction, std::forward<Args>(args)...);
+        } else if (const auto owner = mOwner.Lock()) {
+            return mInvoke(mTarget, mFunction, std::forward<Args>(args)...);
+        }
         if constexpr (std::is_default_constructible_v<Result>) {
             return Result();
         } else if constexpr (!std::is_void_v<Result>) {

@@ -18,6 +18,7 @@ std::string Object::ToString() const {
 }
 
 Lifetime::Lifetime(const Object& object) : mOwner(object.weak_from_this()), mObject(&object) {
+    mNeedsHolding = !mOwner.expired() && !object.mOutlivesCallbacks;
     if (mOwner.expired()) {
         // Several threads may start watching one object at once, as when they publish in its name.
         static constinit SpinLock anchorLock;

@@ -28,14 +28,21 @@ public:
 
 protected:
     /// Ends the current use. Returns false when it was over already.
-    bool EndUse() { return (mUse.fetch_or(1, std::memory_order_relaxed) & 1) == 0; }
+    bool EndUse() {
+        const auto use = mUse.load(std::memory_order_relaxed);
+        mUse.store(use | 1, std::memory_order_relaxed);
+        return (use & 1) == 0;
+    }
     /// Starts another use; references to earlier ones stay dead.
     void BeginUse() { mUse.store((mUse.load(std::memory_order_relaxed) | 1) + 1, std::memory_order_relaxed); }
+    /// Its owner promises not to free it while any callback runs, which spares each callback the price of holding it.
+    void MarkOutlivesCallbacks() { mOutlivesCallbacks = true; }
 
 private:
     friend class Lifetime;
 
     std::atomic<std::uint32_t> mUse = 0;  // Odd between two uses.
+    bool mOutlivesCallbacks = false;
     // Stands in for the owner of an object that no shared_ptr owns, so that it can be watched all the same.
     mutable std::shared_ptr<const Object> mAnchor;
 };
@@ -52,6 +59,8 @@ public:
     /// Watched something, and that is over.
     bool HasEnded() const { return IsSet() && !IsAlive(); }
 
+    /// Whether `Lock` makes a difference to a call.
+    bool NeedsHolding() const { return mNeedsHolding; }
     /// Keeps a shared object from being freed while the result lives. Null once the use is over.
     std::shared_ptr<const Object> Lock() const {
         auto held = mOwner.lock();
@@ -65,6 +74,7 @@ private:
     std::weak_ptr<const Object> mOwner;
     const Object* mObject = nullptr;
     std::uint32_t mUse = 0;
+    bool mNeedsHolding = false;
 };
 
 /// The shared_ptr that owns `object`, as `Share(*this)`. Throws std::bad_weak_ptr when none does.

@@ -35,6 +35,7 @@ public:
     using Handler = Base::Delegate<void(const Base::Any& sender, T& e)>;
 
     explicit EventPool(EventPoolMode mode) : mEventPoolMode(mode) {}
+    ~EventPool() { Shutdown(); }
 
     int EventHandlerCount() const {
         int count = 0;
@@ -75,7 +76,7 @@ public:
         if (!Allows(EventPoolMode::AllowDuplicateHandler) && Check(id, handler)) {
             throw FrameworkException(Base::Format("Event '{0}' not allow duplicate handler.", id));
         }
-        if (!Find(id)) mEventHandlers.emplace(id, std::make_shared<List>());
+        if (!Find(id)) mEventHandlers.emplace(id, std::make_unique<List>());
         auto& list = *Find(id);
         list.handlers.push_back(std::move(handler));
         list.Compact();
@@ -123,7 +124,10 @@ public:
             const std::scoped_lock lock(mQueueLock);
             dropped.Swap(mEvents);
         }
-        for (auto& [id, list] : std::exchange(mEventHandlers, {})) list->handlers.clear();
+        for (auto& [id, list] : std::exchange(mEventHandlers, {})) {
+            list->handlers.clear();
+            if (list->dispatches > 0) list.swap(list->orphan);
+        }
         mDefaultHandler = nullptr;
     }
 
@@ -141,6 +145,7 @@ private:
 
         std::vector<Handler> handlers;
         int dispatches = 0;
+        std::unique_ptr<List> orphan;  // Itself, from a shutdown to the end of the dispatches under way.
     };
 
     static bool IsLive(const Handler& handler) { return handler && !handler.IsDead(); }
@@ -156,9 +161,11 @@ private:
         const int id = e->Id();
         bool isMissed = false;
         if (const auto found = mEventHandlers.find(id); found != mEventHandlers.end()) {
-            const auto list = found->second;
+            auto* list = found->second.get();
             ++list->dispatches;
-            const Base::ScopeExit leave([&] { --list->dispatches; });
+            const Base::ScopeExit leave([list] {
+                if (--list->dispatches == 0) list->orphan.reset();
+            });
             for (std::size_t i = 0; i < list->handlers.size(); ++i) {
                 if (const auto& handler = list->handlers[i]) handler(sender, *e);
             }
@@ -171,7 +178,7 @@ private:
         if (isMissed) throw FrameworkException(Base::Format("Event '{0}' not allow no handler.", id));
     }
 
-    boost::unordered_flat_map<int, std::shared_ptr<List>> mEventHandlers;
+    boost::unordered_flat_map<int, std::unique_ptr<List>> mEventHandlers;
     mutable Base::SpinLock mQueueLock;
     Base::Queue<Event> mEvents;
     const EventPoolMode mEventPoolMode;

@@ -102,6 +102,7 @@ Component& SceneObject::Attach(Base::Type type) {
     }
     const auto& component = mComponents.emplace_back(type.Create().Share<Component>());
     component->mOwner = this;
+    component->MarkOutlivesCallbacks();
     return *component;
 }
 
