@@ -1,6 +1,12 @@
 #include "engine_framework/RegisterTypes.h"
 
 #include "base/TypeRegistry.h"
+#include "engine_framework/behaviour_tree/BehaviourTreeComponent.h"
+#include "engine_framework/behaviour_tree/BehaviourTreeHelper.h"
+#include "engine_framework/config/ConfigComponent.h"
+#include "engine_framework/config/ConfigHelpers.h"
+#include "engine_framework/scene/DefaultSceneHelper.h"
+#include "engine_framework/scene/SceneComponent.h"
 #include "engine_framework/asset/AssetComponent.h"
 #include "engine_framework/asset/BuildinFileManifest.h"
 #include "engine_framework/asset/BundleAssetHelper.h"
@@ -33,6 +39,9 @@ namespace EngineFramework {
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<BehaviourTreeComponent, BehaviourTreeHelper>(LibraryName);
+    Add<ConfigComponent, BinConfigHelper, JsonConfigHelper>(LibraryName);
+    Add<SceneComponent, DefaultSceneHelper>(LibraryName);
     Add<AudioComponent, DefaultAudioAgentHelper, DefaultAudioHelper, PlayAudio>(LibraryName);
     Add<GameEntry, GameEntryMessageReceiver>(LibraryName);
     Add<EventComponent, FsmComponent, HttpComponent, NetComponent, ObjectPoolComponent, TimerComponent>(LibraryName);

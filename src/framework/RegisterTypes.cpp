@@ -1,6 +1,11 @@
 #include "framework/RegisterTypes.h"
 
 #include "base/TypeRegistry.h"
+#include "framework/behaviour_tree/Actions.h"
+#include "framework/behaviour_tree/BehaviourTreeManager.h"
+#include "framework/behaviour_tree/Composites.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/scene/SceneManager.h"
 #include "framework/asset/AssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/event/EventManager.h"
@@ -15,9 +20,23 @@
 #include "framework/ui/UIManager.h"
 
 namespace Framework {
+namespace {
+
+// What tree configs name.
+void RegisterNodes() {
+    using namespace BehaviourTree;
+    using Base::TypeRegistry::Add;
+    Add<NodeConfig, LogActionConfig, WaitConfig>(LibraryName);
+    Add<Sequence, Selector, ParallelAnd, ParallelOr, Inverter, Invariant, LogAction, Wait, Break>(LibraryName);
+}
+
+}  // namespace
 
 void RegisterTypes() {
     using Base::TypeRegistry::Add;
+    Add<BehaviourTree::BehaviourTreeManager>(LibraryName);
+    Add<Config::ConfigManager>(LibraryName);
+    Add<Scene::SceneManager>(LibraryName);
     Add<Audio::AudioManager>(LibraryName);
     Add<Asset::AssetManager>(LibraryName);
     Add<Event::EventManager>(LibraryName);
@@ -30,6 +49,7 @@ void RegisterTypes() {
     Add<Setting::SettingManager>(LibraryName);
     Add<UI::UIManager>(LibraryName);
     Add<Localization::LocalizationManager>(LibraryName);
+    RegisterNodes();
 }
 
 }  // namespace Framework
