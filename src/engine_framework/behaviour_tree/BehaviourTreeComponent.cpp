@@ -5,11 +5,11 @@
 namespace EngineFramework {
 
 void BehaviourTreeComponent::OnInit() {
-        using namespace Framework::BehaviourTree;
-        const auto trees = CreateModule<IBehaviourTreeManager>("BehavourTree manager is invalid.");
-        if (!trees) return;
-        trees->SetHelper(
-            CreateHelper<IBehaviourTreeHelper>(mBehaviourTreeHelperTypeName, "Create BehaviourTreeHelper failed."));
+    using namespace Framework::BehaviourTree;
+    const auto trees = CreateModule<IBehaviourTreeManager>("BehavourTree manager is invalid.");
+    if (!trees) return;
+    trees->SetHelper(
+        CreateHelper<IBehaviourTreeHelper>(mBehaviourTreeHelperTypeName, "Create BehaviourTreeHelper failed."));
 }
 
 }  // namespace EngineFramework

@@ -28,23 +28,23 @@ Base::Any Load(const std::string& packageName, const std::string& assetName, con
 void LoadAsync(const std::string& packageName, const std::string& assetName, Parser parse,
                Framework::Config::LoadSuccess<Base::Any> success, Framework::Config::LoadFailure failure) {
     const auto handle = Assets()->LoadAssetAsync(Base::TypeOf<Engine::TextAsset>(), packageName, assetName);
-    handle->CompletedCallback().Add([=, parse = std::move(parse), success = std::move(success),
-                                     failure = std::move(failure)](AssetHandle& loaded) {
-        Base::Any config;
-        std::string error = "Parse config failed.";
-        try {
-            config = ParseAndRelease(loaded, parse);
-        } catch (const std::exception& thrown) {
-            error = thrown.what();
-        } catch (...) {
-            Base::ReportException(std::current_exception());
-        }
-        if (config.IsNull()) {
-            if (failure) failure(packageName, assetName, error);
-        } else if (success) {
-            success(packageName, assetName, std::move(config));
-        }
-    });
+    handle->CompletedCallback().Add(
+        [=, parse = std::move(parse), success = std::move(success), failure = std::move(failure)](AssetHandle& loaded) {
+            Base::Any config;
+            std::string error = "Parse config failed.";
+            try {
+                config = ParseAndRelease(loaded, parse);
+            } catch (const std::exception& thrown) {
+                error = thrown.what();
+            } catch (...) {
+                Base::ReportException(std::current_exception());
+            }
+            if (config.IsNull()) {
+                if (failure) failure(packageName, assetName, error);
+            } else if (success) {
+                success(packageName, assetName, std::move(config));
+            }
+        });
 }
 
 }  // namespace EngineFramework::ConfigAssets

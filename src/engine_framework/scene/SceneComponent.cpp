@@ -5,10 +5,10 @@
 namespace EngineFramework {
 
 void SceneComponent::OnInit() {
-        using namespace Framework::Scene;
-        const auto scenes = CreateModule<ISceneManager>("Scene manager is invalid.");
-        if (!scenes) return;
-        scenes->SetSceneHelper(CreateHelper<ISceneHelper>(mSceneHelperTypeName, "Create ScenetHelper failed."));
+    using namespace Framework::Scene;
+    const auto scenes = CreateModule<ISceneManager>("Scene manager is invalid.");
+    if (!scenes) return;
+    scenes->SetSceneHelper(CreateHelper<ISceneHelper>(mSceneHelperTypeName, "Create ScenetHelper failed."));
 }
 
 }  // namespace EngineFramework

@@ -10,8 +10,8 @@ namespace {
 template <class Record>
 const Record& Require(const Record* config, const INode& node) {
     if (config) return *config;
-    throw Base::FormatError(Base::Format("The node {0} of the tree config needs a {1}.", node.Id(),
-                                         Base::TypeOf<Record>().Name()));
+    throw Base::FormatError(
+        Base::Format("The node {0} of the tree config needs a {1}.", node.Id(), Base::TypeOf<Record>().Name()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/behaviour_tree/Composites.h"
 
+#include <algorithm>
+
 namespace Framework::BehaviourTree {
 namespace {
 
@@ -28,6 +30,11 @@ INode::Status SerialNode::CheckRunningStatus() {
         if (status == Running || status == Suspended || status == mDeciding) return status;
     }
     return Opposite(mDeciding);
+}
+
+void ParallelNode::UnSuspended() {
+    // One branch has resumed another from inside its own pass. It comes here itself when it has finished.
+    if (std::ranges::count(Childs(), Running, &INode::RunningStatus) == 0) Node::UnSuspended();
 }
 
 void ParallelNode::OnExecute() {

@@ -31,6 +31,9 @@ public:
 
 /// Starts all of its children, and finishes when all have: in the deciding status, if any of them did.
 class ParallelNode : public Node<NodeConfig> {
+public:
+    void UnSuspended() override;
+
 protected:
     explicit ParallelNode(Status deciding) : mDeciding(deciding) {}
 

@@ -43,7 +43,8 @@ ISceneManager::Handle SceneManager::Request(const std::string& sceneName, LoadSc
 }
 
 bool SceneManager::IsLoaded(const std::string& sceneName) const {
-    return std::ranges::any_of(mScenes, [&](const auto& scene) { return scene->Name() == sceneName && scene->IsDone(); });
+    return std::ranges::any_of(mScenes,
+                               [&](const auto& scene) { return scene->Name() == sceneName && scene->IsDone(); });
 }
 
 const std::vector<SceneInfo>& SceneManager::GetAllLoadedSceneInfo() {
