@@ -22,7 +22,11 @@ set(CMAKE_ENABLE_EXPORTS ON)
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
                     -Werror)
 add_compile_definitions(_FILE_OFFSET_BITS=64)
-add_link_options(-fuse-ld=mold)
+if(CMAKE_CROSSCOMPILING)
+  add_link_options(-fuse-ld=lld)
+else()
+  add_link_options(-fuse-ld=mold)
+endif()
 
 if(RAVELUND_SANITIZE)
   add_compile_options(-fsanitize=${RAVELUND_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

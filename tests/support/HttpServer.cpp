@@ -70,6 +70,12 @@ struct HttpServer::State {
     }
 
     void SetBody(Response response, httplib::Response& target) {
+        if (response.isEndless) {
+            auto repeat = [this, body = std::move(response.body)](std::size_t, httplib::DataSink& sink) {
+                return !isStopping && sink.write(body.data(), body.size());
+            };
+            return target.set_chunked_content_provider("application/octet-stream", std::move(repeat));
+        }
         const auto size = response.body.size();
         const auto sent = std::min(size, response.cutAfter.value_or(response.stallAfter.value_or(size)));
         auto provide = [this, sent, answer = std::move(response)](std::size_t, std::size_t, httplib::DataSink& sink) {

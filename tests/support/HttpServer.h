@@ -47,6 +47,8 @@ public:
         std::optional<std::size_t> cutAfter;
         /// Likewise, but falls silent instead.
         std::optional<std::size_t> stallAfter;
+        /// Sends the body over and over, with no length announced.
+        bool isEndless = false;
     };
 
     /// Runs on the server's threads, several at once.

@@ -1,7 +1,10 @@
-// Play logic for tests. It counts its starts in a preference, prints its asset "label", and then does what its asset
-// "script" says: "restart <times>", "focus", "wait", or by default nothing but report that it is ready.
+// Play logic for tests. It counts its starts in a preference, prints its asset "label" and the size of the heap, and
+// reads the assets "filler0", "filler1" and so on. Then it does what its asset "script" says: "restart <times>",
+// "focus", "wait", or by default nothing but report that it is ready.
 
 #include <cstdio>
+
+#include <malloc.h>
 
 #include "base/Text.h"
 #include "engine_framework/common/GameEntry.h"
@@ -13,19 +16,26 @@
 #include "platform/engine/Asset.h"
 #include "platform/engine/Preferences.h"
 
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace {
 
 using namespace GameLogic::UpdateEventDefine;
 
+constexpr std::string_view Damaged = "(damaged)";
 constexpr Framework::ModuleRef<Framework::Asset::IAssetManager> Assets;
 constexpr Framework::ModuleRef<Framework::Event::IEventManager> Events;
 
 std::string TextOf(const std::string& name) {
     if (Assets->GetPackageName(name).empty()) return {};
     const auto load = Assets->LoadAssetSync<Engine::TextAsset>(name);
-    std::string text(load->AssetObject() ? load->AssetObject()->Text() : "(damaged)");
+    std::string text(load->AssetObject() ? load->AssetObject()->Text() : Damaged);
     load->Release();
     return text;
+}
+
+std::size_t HeapBytes() {
+    return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
 }
 
 void Ready() {
@@ -49,8 +59,12 @@ struct Entry {
     static void Start() {
         static int startsOfThisRun = 0;
         Engine::Preferences::SetInt("Probe.Starts", Engine::Preferences::GetInt("Probe.Starts") + 1);
-        std::printf("probe %d: %s\n", ++startsOfThisRun, TextOf("label").c_str());
+        std::printf("probe %d: %s\nheap %zu\n", ++startsOfThisRun, TextOf("label").c_str(), HeapBytes());
         std::fflush(stdout);
+
+        for (int i = 0; !Assets->GetPackageName(Base::Format("filler{0}", i)).empty(); ++i) {
+            if (TextOf(Base::Format("filler{0}", i)) == Damaged) std::puts("probe: content is missing");
+        }
 
         const auto script = TextOf("script");
         if (script.starts_with("restart ") && startsOfThisRun <= Base::ParseNumber<int>(script.substr(8))) {

@@ -1,0 +1,135 @@
+// The real client under kills, a hostile CDN and restarts. With RAVELUND_SOAK set, as scripts/soak does, each runs in
+// its long form.
+
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "base/Text.h"
+#include "e2e/ClientRun.h"
+
+namespace Tests {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+bool IsSoak() {
+    return std::getenv("RAVELUND_SOAK") != nullptr;
+}
+
+class SurvivalTest : public ClientRun {
+protected:
+    /// The probe with this label, and six further bundles that differ from one label to the next.
+    void Publish(const std::string& version, const std::string& label) {
+        std::map<std::string, std::string> files{{"texts/label.txt", label}};
+        for (int i = 0; i < 6; ++i) files[Base::Format("b{0}/filler{0}.txt", i)] = label + std::string(400'000, 'x');
+        server.Publish(version, files);
+    }
+
+    void ExpectWhole(const std::string& label) {
+        EXPECT_THAT(output, AllOf(HasSubstr("probe 1: " + label + "\n"), Not(HasSubstr("content is missing"))));
+    }
+};
+
+TEST_F(SurvivalTest, AKillAtAnyMomentOfAnInstallOrAnUpdateLeavesAWorkingClient) {
+    using Clock = std::chrono::steady_clock;
+    const auto point = [&](const char* version) { server.Answer([&](auto& data) { data.cdnVersion = version; }); };
+    Publish("1.0.0.2", "south");
+    Publish("1.0.0.1", "east");
+
+    // Most of a run is opening the window, so the moment is counted from the pre-login request.
+    const auto runPastLogin = [&](std::optional<Clock::duration> killAfter) {
+        const int before = server.Count("preLogin");
+        Process client(Command({"--headless", "--tap", "ConfirmBtn"}), folder / "output");
+        EXPECT_TRUE(StepUntil([&] { return server.Count("preLogin") > before; }, [] {}, std::chrono::seconds(90)));
+        const auto start = Clock::now();
+        if (killAfter) {
+            std::this_thread::sleep_for(*killAfter);
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return client.Output().find("probe 1") != std::string::npos; }, [] {}));
+        }
+        return Clock::now() - start;
+    };
+    const auto span = runPastLogin(std::nullopt);
+
+    std::minstd_rand random(7);
+    for (int round = 0; round < (IsSoak() ? 100 : 3) && !HasFailure(); ++round) {
+        std::filesystem::remove_all(Data());
+        for (const auto& [version, label] : {std::pair("1.0.0.1", "east"), std::pair("1.0.0.2", "south")}) {
+            const Clock::duration moment(std::uniform_int_distribution<Clock::rep>(0, span.count())(random));
+            SCOPED_TRACE(Base::Format("round {0}, killed {1} ns on the way to {2}", round, moment.count(), version));
+            point(version);
+            runPastLogin(moment);
+            // No tap: consent must have lasted, and no dialog may stand in the way.
+            ASSERT_EQ(Run(), 0) << output;
+            ExpectWhole(label);
+        }
+    }
+}
+
+struct Hostility {
+    const char* name;
+    GameServer::Fault fault;
+    int times = 8;  // Enough to use up the silent retries of a file.
+};
+
+std::vector<Hostility> Hostilities() {
+    std::vector<Hostility> all{
+        {"Truncates", [](auto&, auto& response) { response.cutAfter = response.body.size() / 2; }},
+        {"Corrupts", [](auto&, auto& response) { response.body.back() ^= 0x40; }},
+        {"Fails", GameServer::Status(503)},
+        {"NeverEnds", [](auto&, auto& response) { response.isEndless = true; }},
+        {"IgnoresRanges",
+         [](auto& request, auto& response) {
+             response.honoursRange = false;
+             if (!request.headers.contains("range")) response.cutAfter = response.body.size() / 2;
+         }},
+    };
+    // A stall lasts a minute of real time.
+    if (IsSoak()) all.push_back({"Stalls", [](auto&, auto& response) { response.stallAfter = 1; }, 1});
+    return all;
+}
+
+class HostileCdnTest : public SurvivalTest, public testing::WithParamInterface<Hostility> {};
+
+TEST_P(HostileCdnTest, TheClientRecoversOrOffersARetryThatWorks) {
+    Publish("1.0.0.1", "east");
+    Words taps{"--timeout", "150"};
+    for (int i = 0; i < 30; ++i) taps.insert(taps.end(), {"--tap", "ConfirmBtn"});
+
+    for (const char* kind : {".version", ".manifest", ".bundle"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(Data());
+        const auto left = std::make_shared<std::atomic<int>>(GetParam().times);
+        server.Break(kind, [left, fault = GetParam().fault](const auto& request, auto& response) {
+            if (--*left >= 0) fault(request, response);
+        });
+        ASSERT_EQ(Run(taps), 0) << output;
+        ExpectWhole("east");
+        EXPECT_THAT(output, Not(HasSubstr("probe 2")));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Survival, HostileCdnTest, testing::ValuesIn(Hostilities()),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(SurvivalTest, MemoryStaysLevelOverRestarts) {
+    constexpr int WarmUp = 4;
+    const int restarts = IsSoak() ? 100 : 12;
+    server.Publish("1.0.0.1", {{"texts/script.txt", Base::Format("restart {0}", restarts)}});
+    ASSERT_EQ(Install({"--timeout", "900"}), 0) << output;
+
+    std::vector<double> heap;
+    for (const auto line : Base::Split(output, '\n')) {
+        if (line.starts_with("heap ")) heap.push_back(Base::ParseNumber<double>(line.substr(5)).value());
+    }
+    ASSERT_EQ(std::ssize(heap), restarts + 1);
+    // The lowest of several, because the graphics driver's share comes and goes.
+    const double early = *std::min_element(heap.begin() + WarmUp, heap.begin() + 2 * WarmUp);
+    const double late = *std::min_element(heap.end() - WarmUp, heap.end());
+    std::printf("The heap went from %.0f to %.0f bytes.\n", early, late);
+    EXPECT_LT(late - early, 256 * 1024);
+}
+
+}  // namespace
+}  // namespace Tests
