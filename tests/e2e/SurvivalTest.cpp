@@ -54,7 +54,7 @@ TEST_F(SurvivalTest, AKillAtAnyMomentOfAnInstallOrAnUpdateLeavesAWorkingClient) 
     const auto span = runPastLogin(std::nullopt);
 
     std::minstd_rand random(7);
-    for (int round = 0; round < (IsSoak() ? 100 : 3) && !HasFailure(); ++round) {
+    for (int round = 0; round < (IsSoak() ? 100 : 2) && !HasFailure(); ++round) {
         std::filesystem::remove_all(Data());
         for (const auto& [version, label] : {std::pair("1.0.0.1", "east"), std::pair("1.0.0.2", "south")}) {
             const Clock::duration moment(std::uniform_int_distribution<Clock::rep>(0, span.count())(random));

@@ -71,6 +71,7 @@ struct HttpServer::State {
 
     void SetBody(Response response, httplib::Response& target) {
         if (response.isEndless) {
+            while (response.body.size() < 65536) response.body += response.body;
             auto repeat = [this, body = std::move(response.body)](std::size_t, httplib::DataSink& sink) {
                 return !isStopping && sink.write(body.data(), body.size());
             };

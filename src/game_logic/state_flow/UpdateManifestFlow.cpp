@@ -12,12 +12,21 @@ void UpdateManifestFlow::OnEnter() {
 }
 
 Base::Task UpdateManifestFlow::UpdateManifest() {
+    const auto manager = UpdateManager::Instance();
+    const bool isRetry = std::exchange(mHasFailed, false);
     for (const auto& name : std::vector(InitFlow::packages)) {
-        const auto operation =
-            mAssetManager->UpdatePackageManifest(name, UpdateManager::Instance()->PackageVersions.at(name));
+        if (isRetry) {
+            // It may be the version that was damaged on its way, and then no retry would ever find the manifest.
+            const auto request = mAssetManager->UpdatePackageVersion(name);
+            co_await request->Task();
+            if (request->Error().empty())
+                manager->SetPackageVersion(manager->PackageVersions[name] = request->PackageVersion());
+        }
+        const auto operation = mAssetManager->UpdatePackageManifest(name, manager->PackageVersions.at(name));
         co_await operation->Task();
         if (!operation->Error().empty()) {
             Log::Warning(operation->Error());
+            mHasFailed = true;
             co_return Publish<UpdateEventDefine::PatchManifestUpdateFailed>();
         }
         Log::Debug("更新资源清单 {0} over", name);

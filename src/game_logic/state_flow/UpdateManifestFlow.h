@@ -11,6 +11,8 @@ public:
 
 private:
     void OnEnter() override;
+
+    bool mHasFailed = false;
 };
 
 }  // namespace GameLogic
