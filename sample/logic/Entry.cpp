@@ -1,13 +1,9 @@
-// The sample play logic: logs in as a guest, stores the login and shows a screen.
+// The sample play logic: logs in as a guest, stores the login and opens the hall. Read on in HallWindow.h.
 
-#include "engine_framework/asset/AssetManagerExtension.h"
-#include "framework/setting/ISettingManager.h"
-#include "game_logic/common/GameDefine.h"
+#include "HallWindow.h"
 #include "game_logic/login/LoginEventDefine.h"
-#include "game_logic/patch/UpdateEventDefine.h"
 #include "game_logic/patch/UpdateMessageData.h"
 #include "game_logic/platform/EngineBridge.h"
-#include "platform/canvas/Text.h"
 #include "platform/code_loader/PlayLogic.h"
 
 namespace {
@@ -17,7 +13,7 @@ using namespace GameLogic;
 
 constexpr ModuleRef<Event::IEventManager> Events;
 constexpr ModuleRef<Setting::ISettingManager> Settings;
-constexpr ModuleRef<Asset::IAssetManager> Assets;
+constexpr ModuleRef<UI::IUIManager> Windows;
 
 void OnLogin(const Base::Any&, Event::IEventArgs& e) {
     const auto& login = e.As<LoginEventDefine::ToLoginEvent>();
@@ -25,19 +21,20 @@ void OnLogin(const Base::Any&, Event::IEventArgs& e) {
                         LoginResult{.type = "GUEST", .loginId = Base::ToText(login.UserId), .token = login.Token});
     Settings->SetBool(GameDefine::UserInfo, "IsAutoLogin", true);
 
-    const auto hall = EngineFramework::AssetManagerExtension::Instantiate(*Assets, "Hall");
-    hall->GetComponentInTree<Engine::Text>()->SetContent(Base::Format("ようこそ、ゲスト {0} さん", login.UserId));
-    Events->Publish(nullptr, UpdateEventDefine::InitComplete::Create());
+    Windows->OpenWindow<Sample::HallWindow>("Hall", "Default", login.UserId);
 }
 
 }  // namespace
 
+/// The launcher calls `Entry.Start` once the package is up to date.
 struct Entry {
     static void Start() {
+        Windows->GetModule<Sample::LanguageChoice>()->LoadTexts();
         Events->Subscribe(LoginEventDefine::ToLoginEvent::EventId(), &OnLogin);
         EngineBridge::Instance()->LoginGuest();
     }
 };
 BOOST_DESCRIBE_STRUCT(Entry, (), (Start))
 
-RAVELUND_PLAY_LOGIC(Entry)
+// The entry, and the scripts that templates name.
+RAVELUND_PLAY_LOGIC(Entry, Sample::HallWindow, Sample::HandCard, Sample::HandWindow, Sample::Tile)
