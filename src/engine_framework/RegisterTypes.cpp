@@ -23,6 +23,7 @@
 #include "engine_framework/config/ConfigHelpers.h"
 #include "engine_framework/flow/FlowComponent.h"
 #include "engine_framework/localization/DefaultLocalizationHelper.h"
+#include "engine_framework/localization/LocalizationAudio.h"
 #include "engine_framework/localization/LocalizationComponent.h"
 #include "engine_framework/localization/LocalizationImages.h"
 #include "engine_framework/localization/LocalizationText.h"
@@ -56,7 +57,7 @@ void RegisterTypes() {
     Add<UIComponent, CanvasUIHelper, CanvasUIGroupHelper, UIWindow, UIWidget, EventTriggerlistener>(LibraryName);
     Add<TuImage, TuImageSpriteAtlas, TuRawImage>(LibraryName);
     Add<SpriteLoader, SpriteAtlasLoader, RawImageLoader, MaterialLoader>(LibraryName);
-    Add<LocalizationComponent, DefaultLocalizationHelper>(LibraryName);
+    Add<LocalizationComponent, DefaultLocalizationHelper, LocalizationAudio>(LibraryName);
     Add<LocalizationText, LocalizationRichText, LocalizationRawImage, LocalizationSpriteAtlas>(LibraryName);
 }
 
