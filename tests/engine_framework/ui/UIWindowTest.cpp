@@ -1,0 +1,148 @@
+#include "engine_framework/ui/UIFixture.h"
+
+namespace Tests {
+namespace {
+
+struct Ping : Framework::Event::EventArgs<Ping> {};
+
+class UIWindowTest : public UIFixture {
+protected:
+    UIWindowTest() { Take(); }
+
+    int Create(Framework::UI::WidgetItems items) {
+        const int id = window->CreateWidgets<Row>("Row", window->Transform(), std::move(items), done);
+        Settle();
+        return id;
+    }
+
+    /// The group's widgets, which must stand in the same order among their siblings.
+    std::string Rows(int id) {
+        canvas.RunFrame();
+        std::string listed, shown;
+        for (const auto& row : *window->GetWidgets(id)) listed += row.As<Row>()->Name();
+        for (const auto& child : window->Transform().Children()) {
+            if (child->Owner().IsActiveSelf()) shown += child->Name();
+        }
+        EXPECT_EQ(listed, shown);
+        return listed;
+    }
+
+    Base::Ref<Window> window = Open("A");
+    Framework::UI::WidgetCallback done = [this](int id) { trace.push_back(Base::Format("done {0}", id)); };
+};
+
+TEST_F(UIWindowTest, HearsThePointerAndEventsOnlyWhileOpenAndUnlocked) {
+    const auto note = [&](const char* what) { return [this, what](auto&&...) { trace.push_back(what); }; };
+    const auto row = window->GetWidget<Row>(Create({"x"}));
+    row->RegisterButtonClickEvent(row->GameObject(), note("button"));
+    row->Subscribe(Ping::EventId(), note("ping"));
+    window->RegisterMouseDownEvent(window->GameObject(), note("down"));
+    window->RegisterMouseUpEvent(window->GameObject(), note("up"));
+    const Window::PointerCallback click = note("click");
+    window->RegisterClickEvent(window->GameObject(), click);
+    window->RegisterClickEvent(window->GameObject(), click);
+    window->UnRegisterClickEvent(window->GameObject(), click);
+    const auto poke = [&] {
+        Take();
+        canvas.RunFrame();
+        canvas.Tap({640, 360});
+        canvas.Tap({10, 10});
+        events->PublishNow(nullptr, Ping::Create());
+        return Take();
+    };
+    EXPECT_THAT(poke(), ElementsAre("button", "down", "up", "click", "ping"));
+
+    row->Lock();
+    EXPECT_THAT(poke(), ElementsAre("ping"));
+    window->UnLock();
+    const auto cover = Open("B");
+    EXPECT_THAT(poke(), ElementsAre("ping"));
+    cover->CloseWindow();
+
+    hooks["A.Close"] = [](Window&) { throw std::runtime_error("broken"); };
+    window->CloseWindow();
+    EXPECT_THAT(canvas.TakeConsole(), ElementsAre(HasSubstr("broken")));
+    EXPECT_EQ(Open("A"), window);
+    EXPECT_THAT(poke(), IsEmpty());
+    EXPECT_EQ(Create({}), 1) << "group ids go on counting";
+}
+
+TEST_F(UIWindowTest, AScriptThatNothingHasBoundWorksOrThrows) {
+    const auto loose = Engine::SceneObject::Create("Loose");
+    EXPECT_EQ(loose->AddComponent<Window>()->GetWindow("A", "Main"), window);
+    const auto row = loose->AddComponent<Row>();
+    row->DestroyWidget();
+    EXPECT_THROW(row->Subscribe(1, [](auto&, auto&) {}), Base::NullError);
+    EXPECT_THROW(row->RegisterButtonClickEvent(loose, [] {}), Base::NullError);
+}
+
+TEST_F(UIWindowTest, RefreshingReopensShrinksAndGrows) {
+    EXPECT_EQ(window->CreateWidget<Row>("Missing", nullptr, 1), -1);
+    const int id = Create(std::vector{1, 2});
+    EXPECT_THAT(Take(), ElementsAre("Row.Init", "Row.Init", "1.Open", "2.Open", "done 0"));
+    window->RefreshWidget(id, "a", done);
+    EXPECT_THAT(Take(), ElementsAre("a.Open", "2.Close", "2.Release", "done 0"));
+
+    window->RefreshWidgets(id, {"b", "c"}, done);
+    EXPECT_THAT(trace, IsEmpty());
+    Settle();
+    EXPECT_THAT(Take(), ElementsAre("a.Init", "Row.Init", "b.Open", "c.Open", "done 0"));
+
+    window->RefreshWidgets(id, {"d", "e", "f", "g"}, done);
+    assets->loads.back()->Finish();
+    window->RefreshWidgets(id, {"h", "i", "j"});
+    Settle();
+    EXPECT_THAT(Take(), ElementsAre("Row.Init", "h.Open", "i.Open", "j.Open"));
+    EXPECT_EQ(Rows(id), "hij");
+
+    window->RefreshWidget(id, nullptr);
+    EXPECT_EQ(Rows(id), "");
+}
+
+TEST_F(UIWindowTest, InsertsWhereItIsTold) {
+    const int id = Create({});
+    const std::tuple<int, Framework::UI::WidgetItems, const char*> cases[] = {
+        {5, {"c", "f"}, "cf"}, {-1, {"a", "b"}, "abcf"}, {3, {"d", "e"}, "abcdef"}, {99, {"g"}, "abcdefg"}};
+    for (const auto& [index, items, expected] : cases) {
+        Take();
+        window->InsertWidgets(id, index, items);
+        Settle();
+        EXPECT_EQ(Rows(id), expected);
+        EXPECT_EQ(trace.size(), 2 * items.values.size()) << "the others are left alone";
+    }
+
+    Take();
+    window->InsertWidgets(id, 1, {"x", "y"}, done);
+    window->AddWidget(id, "z");
+    assets->loads.back()->asset = nullptr;
+    Settle();
+    EXPECT_THAT(Take(), ElementsAre("Row.Init", "x.Open", "done 0"));
+    window->DestroyWidget(id, 0);
+    window->DestroyWidget(id, 7);
+    EXPECT_EQ(Rows(id), "xbcdefg");
+    EXPECT_THAT(framework.TakeLog(), ElementsAre(HasSubstr("please wait for complete"),
+                                                 HasSubstr("create gameObject is invalid"), HasSubstr("index is invalid")));
+}
+
+TEST_F(UIWindowTest, DestroyingAGroupCancelsItsLoads) {
+    const int id = window->CreateWidgets<Row>("Main", "Row", window->Transform(), {1, 2}, done);
+    window->DestroyWidgetGroup(id);
+    Settle();
+    EXPECT_FALSE(window->HasWidgetGroup(id));
+    EXPECT_THAT(trace, IsEmpty());
+    EXPECT_THAT(assets->Held(), ElementsAre("A"));
+}
+
+TEST_F(UIWindowTest, AWidgetMayDestroyItselfOrItsWindowAsItOpens) {
+    rowHooks["a.Open"] = [](Row& row) { row.DestroyWidget(); };
+    const int id = Create({"a", "b", "c"});
+    EXPECT_EQ(Rows(id), "bc");
+
+    Take();
+    rowHooks["d.Open"] = [](Row& row) { row.CloseAllWindows(); };
+    window->RefreshWidgets(id, {"d", "e"}, done);
+    EXPECT_THAT(trace, ElementsAre("d.Open", "d.Close", "d.Release", "c.Close", "c.Release", "A.Close"));
+}
+
+}  // namespace
+}  // namespace Tests
