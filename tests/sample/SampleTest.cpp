@@ -1,16 +1,28 @@
-#include "engine_framework/localization/LocalizationImages.h"
+#include "engine_framework/localization/LocalizationAudio.h"
 #include "framework/ui/IUIManager.h"
 #include "game_logic/LauncherFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/canvas/RawImage.h"
 #include "platform/canvas/Text.h"
 
 namespace Tests {
 namespace {
 
 using Engine::SceneObject;
+using Framework::Localization::Language;
 
 class SampleTest : public LauncherFixture {
 protected:
+    SampleTest() {
+        server.Publish("1.0.0.1", {}, RAVELUND_SAMPLE_FOLDER);
+        configuration.audio.output = Engine::AudioOutput::Memory;
+        configuration.application.language = static_cast<int>(Language::Chinese);
+        Launch();
+    }
+
+    [[nodiscard]] bool AwaitHall() {
+        return Await([] { return static_cast<bool>(SceneObject::Find("NineGates")); });
+    }
     /// Through the pointer, once nothing is in front of the button.
     [[nodiscard]] bool TapWhenFree(std::string_view button) {
         return Await([&] { return App::Script::Tap(button); });
@@ -34,13 +46,11 @@ protected:
     }
 
     Framework::ModuleRef<Framework::UI::IUIManager> ui;
+    Framework::ModuleRef<Framework::Localization::ILocalizationManager> localization;
 };
 
 TEST_F(SampleTest, TapsSwitchTheLanguageAndOpenAHand) {
-    server.Publish("1.0.0.1", {}, RAVELUND_SAMPLE_FOLDER);
-    configuration.audio.output = Engine::AudioOutput::Memory;
-    Launch();
-    ASSERT_TRUE(Await([] { return static_cast<bool>(SceneObject::Find("NineGates")); }));
+    ASSERT_TRUE(AwaitHall());
     ASSERT_TRUE(AwaitSound("Chime_Japanese"));
     EXPECT_EQ(TextOf("NineGates/Name"), "九蓮宝燈");
     EXPECT_EQ(Title(), "Title_Japanese");
@@ -62,6 +72,32 @@ TEST_F(SampleTest, TapsSwitchTheLanguageAndOpenAHand) {
         Tap("BackBtn");
         EXPECT_FALSE(hall->Covered());
     }
+}
+
+TEST_F(SampleTest, TheLanguageOutlastsARestartWithWindowsOpen) {
+    ASSERT_TRUE(TapWhenFree("LanguageBtn"));
+    ASSERT_TRUE(AwaitSound("Chime_English"));
+    ASSERT_TRUE(TapWhenFree("FourWinds"));
+    EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart);
+    engine->RunFrame(0);
+    ASSERT_FALSE(SceneObject::Find("Hall"));
+    ASSERT_TRUE(AwaitHall());
+    EXPECT_EQ(TextOf("NineGates/Name"), "Nine Gates");
+}
+
+TEST_F(SampleTest, OnlyAPlayingSoundStartsAgainInTheNewLanguage) {
+    ASSERT_TRUE(AwaitHall());
+    ui->CloseAllWindows();
+    const auto* chime = R"({"components": [{"type": "EngineFramework.LocalizationAudio", "mAssetName": "Chime",
+                                            "mAudioGroup": "Sound", "mAutoPlay": true}]})";
+    engine->Make(chime);
+    engine->Make(chime)->GetComponent<EngineFramework::LocalizationAudio>()->Stop();
+    ASSERT_TRUE(AwaitSound("Chime_Japanese"));
+    localization->SetCurrentLanguage(Language::English);
+    EXPECT_TRUE(AwaitSound("Chime_English"));
+
+    localization->SetCurrentLanguage(Language::Unknown);
+    EXPECT_EQ(localization->CurrentLanguage(), Language::ChineseSimplified);
 }
 
 }  // namespace

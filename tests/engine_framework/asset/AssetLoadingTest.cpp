@@ -25,8 +25,8 @@ protected:
     /// An object with the components, of which the last is a loader with these fields.
     Base::Ref<Engine::SceneObject> Make(const std::string& targets, const std::string& loader,
                                         const std::string& fields) {
-        return canvas.Show(Base::Format(R"({{"components": [{0} {{"type": "EngineFramework.{1}", {2}}}]}})", targets,
-                                        loader, fields));
+        return canvas.Show(
+            Base::Format(R"({{"components": [{0} {{"type": "EngineFramework.{1}", {2}}}]}})", targets, loader, fields));
     }
 
     CanvasScope canvas;

@@ -133,7 +133,8 @@ TEST_F(LocalizationTest, ComponentsFollowTheLanguage) {
     const auto label = [&](const std::string& fields) {
         return canvas
             .Show(R"({"components": [{"type": "Engine.Text", "mContent": "plain"},
-                                     {"type": "EngineFramework.LocalizationText")" + fields + "}]}")
+                                     {"type": "EngineFramework.LocalizationText")" +
+                  fields + "}]}")
             ->GetComponent<Engine::Text>();
     };
     const std::array labels{label(R"(, "Key": "n", "mParam1": "skipped")"), label(""), label(""), label("")};
@@ -153,7 +154,8 @@ TEST_F(LocalizationTest, ComponentsFollowTheLanguage) {
     Settle();
     EXPECT_THAT(texts(), ElementsAre("French {0}", "French tea", "French", "plain"));
     EXPECT_THAT(assets->Held(), ElementsAre("Flag_French.png"));
-    EXPECT_EQ(flag->GetComponent<Engine::RawImage>()->Texture(), assets->assets["Flag_French.png"].Share<Engine::Texture>());
+    EXPECT_EQ(flag->GetComponent<Engine::RawImage>()->Texture(),
+              assets->assets["Flag_French.png"].Share<Engine::Texture>());
 }
 
 }  // namespace

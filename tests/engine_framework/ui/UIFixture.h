@@ -32,7 +32,9 @@ public:
         void OnReveal(const Base::Any& data) override { Hook("Reveal", data); }
         void OnRelease() override { Hook("Release"); }
 
-        void Hook(const std::string& hook, const Base::Any& data = {}) { Run(Name() + "." + hook, data, sSelf->hooks, *this); }
+        void Hook(const std::string& hook, const Base::Any& data = {}) {
+            Run(Name() + "." + hook, data, sSelf->hooks, *this);
+        }
     };
 
     /// Its object takes the name of its item.
@@ -78,10 +80,12 @@ protected:
         for (const std::string name : {"A", "B", "C"}) {
             assets->assets[name] = canvas.Parse(R"({"name": ")" + name + R"(", "components": [
                 {"type": "Engine.RectTransform"}, {"type": "Engine.Canvas", "mSortingOrder": 5},
-                {"type": "Engine.Image"})" + windowScript + "]}");
+                {"type": "Engine.Image"})" + windowScript +
+                                                "]}");
         }
         assets->assets["Row"] = canvas.Parse(R"({"name": "Row", "components": [
-            {"type": "Engine.RectTransform", "mSizeDelta": [50, 50]}, {"type": "Engine.Image"})" + rowScript + "]}");
+            {"type": "Engine.RectTransform", "mSizeDelta": [50, 50]}, {"type": "Engine.Image"})" +
+                                             rowScript + "]}");
     }
 
     /// Lets loads end until no more are started.

@@ -9,7 +9,8 @@ using UIManagerTest = UIFixture;
 TEST_F(UIManagerTest, MakesOneWindowAtATimeAndStacksThem) {
     EXPECT_EQ(ui->OpenWindow<Window>("A", "Nowhere"), -1);
     EXPECT_EQ(ui->OpenWindow<Window>("Missing", "Main"), -1);
-    EXPECT_THAT(framework.TakeLog(), ElementsAre("Error: Open window 'Missing' failed error: package name is invalid."));
+    EXPECT_THAT(framework.TakeLog(),
+                ElementsAre("Error: Open window 'Missing' failed error: package name is invalid."));
 
     hooks["A.Open"] = [&](Window& window) { EXPECT_FALSE(window.IsLocked()); };
     EXPECT_EQ(ui->OpenWindow<Window>("A", "Top", 7), 1);
@@ -201,7 +202,9 @@ TEST_F(UIManagerTest, ALongQueueOfInstantRequestsNeedsNoStack) {
 TEST_F(UIManagerTest, PreloadingCompletesOnceWhateverFails) {
     assets->assets["C"] = nullptr;
     int completions = 0;
-    ui->PreloadWindows({{nullptr, "", "A", true}, {nullptr, "Main", "B", false}, {nullptr, "", "C", false},
+    ui->PreloadWindows({{nullptr, "", "A", true},
+                        {nullptr, "Main", "B", false},
+                        {nullptr, "", "C", false},
                         {nullptr, "", "Missing", false}},
                        [&] { ++completions; });
     EXPECT_EQ(completions, 0);

@@ -120,8 +120,9 @@ TEST_F(UIWindowTest, InsertsWhereItIsTold) {
     window->DestroyWidget(id, 0);
     window->DestroyWidget(id, 7);
     EXPECT_EQ(Rows(id), "xbcdefg");
-    EXPECT_THAT(framework.TakeLog(), ElementsAre(HasSubstr("please wait for complete"),
-                                                 HasSubstr("create gameObject is invalid"), HasSubstr("index is invalid")));
+    EXPECT_THAT(framework.TakeLog(),
+                ElementsAre(HasSubstr("please wait for complete"), HasSubstr("create gameObject is invalid"),
+                            HasSubstr("index is invalid")));
 }
 
 TEST_F(UIWindowTest, DestroyingAGroupCancelsItsLoads) {
