@@ -12,7 +12,8 @@ public:
     ModuleScope(const SourceFiles& files, std::string_view component, std::string_view children = {})
         : AssetScope(files) {
         const auto entry = EngineScope::Make(Base::Format(R"({{"components": [
-            {{"type": "EngineFramework.GameEntry", "_components": ["@Module"]}},
+            {{"type": "EngineFramework.GameEntry", "_components": ["@Module"],
+              "_privacyPolicyRoot": "@Module", "_sdkRoot": "@Module", "_gameRoot": "@Module"}},
             {{"type": "EngineFramework.GameEntryMessageReceiver"}},
             {{"type": "EngineFramework.PersistGameObjectComponent"}}],
             "children": [{{"name": "Module", "components": [{0}], "children": [{1}]}}]}})",
@@ -20,6 +21,7 @@ public:
         engine.RunFrame();
         entry->Send("OnSDKInitFinish");
         engine.RunFrame();
+        framework.TakeLog();
         if (!Framework::FrameworkManager::IsValid()) throw std::logic_error("The module did not start.");
     }
 };

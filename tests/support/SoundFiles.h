@@ -14,7 +14,8 @@ inline std::string SteadyWave(double seconds) {
     file.WriteText("RIFF");
     file.Write<std::uint32_t>(36 + 2 * count);
     file.WriteText("WAVEfmt ");
-    for (const std::uint32_t field : {16u, 0x0001'0001u, Rate, 2 * Rate, 0x0010'0002u}) file.Write<std::uint32_t>(field);
+    for (const std::uint32_t field : {16u, 0x0001'0001u, Rate, 2 * Rate, 0x0010'0002u})
+        file.Write<std::uint32_t>(field);
     file.WriteText("data");
     file.Write<std::uint32_t>(2 * count);
     for (std::uint32_t i = 0; i < count; ++i) file.Write<std::int16_t>(16384);

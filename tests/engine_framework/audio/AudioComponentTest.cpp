@@ -155,7 +155,8 @@ TEST_F(AudioComponentTest, AVoiceStartsAgainWhereItWasWhenTheDeviceChanges) {
     source->Stop();
     FrameworkManager::GetManager<Framework::Event::IEventManager>()->PublishNow(
         nullptr, EngineFramework::AudioEventDefine::AudioDeviceChanged::Create());
-    EXPECT_THAT(scope.engine.TakeConsole(), testing::Contains("Log: Music-0 play again at 2.5 because device was changed"));
+    EXPECT_THAT(scope.engine.TakeConsole(),
+                testing::Contains("Log: Music-0 play again at 2.5 because device was changed"));
     EXPECT_NEAR(Level(0.1), 1, 0.001);
     EXPECT_NEAR(source->Time(), 2.6, 0.01);
 }

@@ -36,8 +36,8 @@ protected:
         return BehaviourTree::Create(0, "Tree", *config, nullptr, nullptr);
     }
 
-    /// With these leaves added: 10 and 11 log "a" and "b", 20 and 21 wait one and two ticks, 30 fails, 40 breaks, and 50
-    /// is scripted.
+    /// With these leaves added: 10 and 11 log "a" and "b", 20 and 21 wait one and two ticks, 30 fails, 40 breaks, and
+    /// 50 is scripted.
     static std::shared_ptr<BehaviourTree> WithLeaves(Records nodes) {
         nodes.insert(nodes.end(), {{10, "LogAction", {}, "a"},
                                    {11, "LogAction", {}, "b"},
@@ -169,7 +169,8 @@ TEST_F(BehaviourTreeTest, ABadConfigGivesAnErrorAndEverythingGoesBackToThePool) 
         {chain(MaxTreeDepth + 1, 1), "deep"},
         {chain(64, 2), "makes more than"},
     };
-    for (auto end = sound.begin(); end != sound.end(); ++end) cases.emplace_back(Base::Bytes(sound.begin(), end), "cut");
+    for (auto end = sound.begin(); end != sound.end(); ++end)
+        cases.emplace_back(Base::Bytes(sound.begin(), end), "cut");
     for (const auto& [file, error] : cases) {
         EXPECT_THAT(ErrorOf<Base::FormatError>([&] { Make(file); }), HasSubstr(error));
         EXPECT_EQ(OutOfThePool(), 0) << error;
