@@ -1,5 +1,6 @@
 #include "game_logic/state_flow/InitCompleteFlow.h"
 
+#include "game_logic/command/CommandChannel.h"
 #include "game_logic/common/GameDefine.h"
 #include "game_logic/manager/GLDeviceMgr.h"
 #include "game_logic/patch/UpdateManager.h"
@@ -61,6 +62,7 @@ void InitCompleteFlow::LoadAssembly() {
 
 void InitCompleteFlow::EndLoadAssembly(const CodeLoader::Assembly& assembly) {
     const auto entry = assembly.GetType("Entry");
+    if (entry) CommandChannel::PrepareFor(entry);
     if (!entry || !entry.Call(nullptr, "Start"))
         return Fail(Base::Format("'{0}' has no Entry.Start.", assembly.Name()));
     UpdateManager::Instance()->RemoveUpdateHandler();
