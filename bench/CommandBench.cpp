@@ -1,10 +1,11 @@
 // Signals beside Boost.Signals2, and reactions with pooled commands.
 
+#include "game_logic/command/Command.h"
+
 #include <array>
 
 #include <boost/signals2/signal.hpp>
 
-#include "game_logic/command/Command.h"
 #include "game_logic/command/CommandChannel.h"
 #include "support/Bench.h"
 
@@ -55,8 +56,9 @@ BENCHMARK(PooledReaction);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Bench::Run(argc, argv,
-                      {{"Typed dispatch to four listeners, time against Signals2", "TypedDispatch", "Signals2", "", 0.5},
-                       {"Typed dispatch, allocations", "TypedDispatch", "", "allocations", 0},
-                       {"Pooled reaction, new commands once warm", "PooledReaction", "", "commands", 0}});
+    return Bench::Run(
+        argc, argv,
+        {{"Typed dispatch to four listeners, time against Signals2", "TypedDispatch", "Signals2", "", 0.5},
+         {"Typed dispatch, allocations", "TypedDispatch", "", "allocations", 0},
+         {"Pooled reaction, new commands once warm", "PooledReaction", "", "commands", 0}});
 }

@@ -77,7 +77,8 @@ Base::Any InjectorFactory::CreateFromValue(Base::Type type, const Arguments& arg
 // A cast alone compares names, and would take an object of one class for another class of the same name.
 void InjectorFactory::CheckAssignable(const Base::Any& object, Base::Type type) {
     if (object.IsNull() || object.GetType().IsAssignableTo(type)) return;
-    throw Base::CastError(Base::Format("The singleton stored for '{0}' is of another class, '{1}'.", type, object.GetType()));
+    throw Base::CastError(
+        Base::Format("The singleton stored for '{0}' is of another class, '{1}'.", type, object.GetType()));
 }
 
 void InjectorFactory::AddConstructor(Base::Type type, Constructor constructor) {

@@ -160,8 +160,8 @@ TEST_F(CommandMapperTest, ListensToEachSignalOnceUntilItIsUnmapped) {
     EXPECT_THAT(post(), ElementsAre("B0()", "~B"));
     EXPECT_EQ(static_cast<IMapper&>(*mapper).GetMapping<Special>(), nullptr) << "there the type itself is the key";
 
-    for (const auto& detach : std::vector<Base::Action>{[&] { mapper->UnMap<Special>(); }, [&] { mapper->UnMap(mapping); },
-                                                       [&] { mapper->OnRemove(); }}) {
+    for (const auto& detach : std::vector<Base::Action>{[&] { mapper->UnMap<Special>(); },
+                                                        [&] { mapper->UnMap(mapping); }, [&] { mapper->OnRemove(); }}) {
         mapping->To<B>();
         detach();
         EXPECT_THAT(post(), IsEmpty());

@@ -12,7 +12,9 @@ using namespace GameLogic;
 
 struct SignalTest : testing::Test {
     Signal<int, std::string>::Callback Typed(std::string name) {
-        return [this, name](int n, const std::string& text) { trace.push_back(Base::Format("{0} {1} {2}", name, n, text)); };
+        return [this, name](int n, const std::string& text) {
+            trace.push_back(Base::Format("{0} {1} {2}", name, n, text));
+        };
     }
     IBaseSignal::BaseCallback Untyped(std::string name) {
         return [this, name](IBaseSignal&, const std::optional<Arguments>& args) {

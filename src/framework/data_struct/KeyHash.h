@@ -1,0 +1,29 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+
+#include <boost/container_hash/hash.hpp>
+
+#include "framework/data_struct/Null.h"
+
+namespace Framework::DataStruct {
+
+/// A type that has a std::hash, or a `hash_value` function beside it.
+template <class T>
+concept Hashable = std::default_initializable<std::hash<T>> || requires(const T& value) { hash_value(value); };
+
+/// Hashes the keys of every container: what is `Hashable`, and pairs, tuples and ranges of such.
+template <class Key>
+using KeyHash = std::conditional_t<std::default_initializable<std::hash<Key>>, std::hash<Key>, boost::hash<Key>>;
+
+/// Throws std::invalid_argument for null.
+template <class Key>
+const Key& CheckedKey(const Key& key) {
+    if (IsNull(key)) throw std::invalid_argument("The key is null.");
+    return key;
+}
+
+}  // namespace Framework::DataStruct
