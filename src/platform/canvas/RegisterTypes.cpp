@@ -7,6 +7,7 @@
 #include "platform/canvas/EventTrigger.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/LayoutGroup.h"
+#include "platform/canvas/ListView.h"
 #include "platform/canvas/OutlineEffect.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/Slider.h"
@@ -17,7 +18,7 @@ namespace Engine {
 void RegisterCanvasTypes() {
     Base::TypeRegistry::Add<RectTransform, Canvas, CanvasScaler, GraphicRaycaster, RectClip, CanvasRenderer, Image,
                             RawImage, Text, OutlineEffect, LayoutGroup, SizeFitter, EventSystem, EventTrigger,
-                            Selectable, Button, Slider>("Engine.Canvas");
+                            Selectable, Button, Slider, ScrollView, ListView, ListRow>("Engine.Canvas");
 }
 
 }  // namespace Engine

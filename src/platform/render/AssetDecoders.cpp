@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/TypeRegistry.h"
+#include "platform/render/EffectProfile.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
@@ -40,6 +42,11 @@ struct MaterialFile {
 };
 BOOST_DESCRIBE_STRUCT(MaterialFile, (), (shader, keywords, properties))
 
+struct ProfileFile {
+    std::vector<Base::JsonNode> effects;
+};
+BOOST_DESCRIBE_STRUCT(ProfileFile, (), (effects))
+
 /// Lets a file name a built-in shader, which no package holds.
 class ShaderNamingContext final : public AssetJsonContext {
 public:
@@ -58,6 +65,21 @@ template <class Record>
 Record Read(AssetFile& file) {
     const auto document = Base::JsonNode::Parse(Base::AsText(file.bytes));
     return Base::FromJson<Record>(document, ShaderNamingContext(document, file.source));
+}
+
+std::shared_ptr<EffectSettings> ReadEffect(const Base::JsonNode& node) {
+    const auto type = Base::TypeRegistry::Find(node["type"].AsText());
+    if (!type || !type.IsAssignableTo(Base::TypeOf<EffectSettings>())) {
+        throw Base::FormatError("there is no effect '" + node["type"].AsText() + "'");
+    }
+    auto effect = type.Create().Share<EffectSettings>();
+    Base::StrictJsonContext context;
+    for (const auto& [name, value] : node.AsObject()) {
+        if (name != "type" && !type.ReadField(dynamic_cast<void*>(effect.get()), name, value, context)) {
+            throw Base::FormatError("there is no field '" + name + "'");
+        }
+    }
+    return effect;
 }
 
 }  // namespace
@@ -124,6 +146,13 @@ AssetList DecodeMaterial(AssetFile& file) {
     for (const auto& keyword : record.keywords) material->SetKeyword(keyword, true);
     material->Properties() = std::move(record.properties);
     return {material};
+}
+
+AssetList DecodeProfile(AssetFile& file) {
+    const auto record = Read<ProfileFile>(file);
+    const auto profile = std::make_shared<EffectProfile>();
+    for (const auto& node : record.effects) profile->Add(ReadEffect(node));
+    return {profile};
 }
 
 }  // namespace Engine

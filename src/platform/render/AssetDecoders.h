@@ -12,5 +12,6 @@ AssetList DecodeMesh(AssetFile& file);
 AssetList DecodeShader(AssetFile& file);
 AssetList DecodeShaderVariants(AssetFile& file);
 AssetList DecodeMaterial(AssetFile& file);
+AssetList DecodeProfile(AssetFile& file);
 
 }  // namespace Engine

@@ -10,7 +10,8 @@
 #include "base/Immortal.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/DrawContext.h"
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine {
@@ -23,16 +24,21 @@ std::vector<Camera*>& RunningCameras() {
 
 }  // namespace
 
-void Camera::DrawAll(DrawContext& context, RenderTarget& screen) {
+void Camera::DrawAll(DrawContext& context, const std::shared_ptr<RenderTarget>& screen) {
     auto& cameras = RunningCameras();
     // An insertion sort: it is stable, and allocates nothing.
     for (auto next = cameras.begin(); next != cameras.end(); ++next) {
         std::rotate(std::ranges::upper_bound(cameras.begin(), next, (*next)->mOrder, {}, &Camera::mOrder), next,
                     next + 1);
     }
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        auto& camera = *cameras[i];
-        Base::RunReported([&] { camera.Draw(context, camera.mTarget ? *camera.mTarget : screen); });
+    // A copy, since a listener may start or stop any camera. It keeps its memory from frame to frame.
+    static Base::Immortal<std::vector<Base::Ref<Camera>>> due;
+    due->assign(cameras.begin(), cameras.end());
+    for (const auto& camera : *due) {
+        if (camera && camera->IsRunning()) {
+            camera->mBeforeRender.ForEach([](const Base::Action& listener) { Base::RunReported(listener); });
+        }
+        if (camera && camera->IsRunning()) Base::RunReported([&] { camera->Draw(context, screen); });
     }
 }
 
@@ -44,6 +50,19 @@ void Camera::SetPerspective(float degrees) {
 void Camera::SetOrthographic(float halfHeight) {
     mIsOrthographic = true;
     mHalfHeight = halfHeight;
+}
+
+TargetFormat Camera::Format() const {
+    if (mTarget) return {mAllowsHdr, mTarget->Format().samples};
+    return {mAllowsHdr, mAllowsMultisampling ? Display::AntiAliasing() : 1};
+}
+
+void Camera::AddCommandBuffer(CameraStage stage, CommandBuffer& buffer) {
+    mBuffers[stage].emplace_back(buffer);
+}
+
+void Camera::RemoveCommandBuffer(CameraStage stage, CommandBuffer& buffer) {
+    std::erase_if(mBuffers[stage], [&](const auto& entry) { return !entry || entry.Get() == &buffer; });
 }
 
 Vector2 Camera::PixelSize() const {
@@ -67,15 +86,34 @@ void Camera::OnDisable() {
     std::erase(RunningCameras(), this);
 }
 
-void Camera::Draw(DrawContext& context, RenderTarget& target) {
+void Camera::Draw(DrawContext& context, const std::shared_ptr<RenderTarget>& screen) {
+    const auto destination = mTarget ? mTarget : screen;
+    const bool drawsAside = destination->Format() != Format();
+    const auto target = drawsAside ? context.Temporary(destination->Size(), Format()) : destination;
+    if (drawsAside && mClearing != Clearing::Color) {
+        target->Clear(std::nullopt);
+        context.Copy(destination, *target);
+    }
+    DrawRenderers(context, *target);
+    for (const auto& [stage, buffers] : mBuffers) {
+        for (const auto& buffer : std::vector(buffers)) {
+            if (buffer) Base::RunReported([&] { buffer->Run(context, target); });
+        }
+    }
+    if (drawsAside) context.Copy(target, *destination);
+}
+
+void Camera::DrawRenderers(DrawContext& context, RenderTarget& target) {
     target.Activate();
     if (mClearing == Clearing::Color) target.Clear(mBackground);
     if (mClearing == Clearing::Depth) target.Clear(std::nullopt);
     context.Globals().Set("_ViewProjection", ViewProjection());
     CollectVisible();
     for (const auto& visible : mVisible) {
-        context.Globals().Set("_Model", visible.renderer->Transform().LocalToWorld());
-        visible.renderer->Draw(context);
+        Base::RunReported([&] {
+            auto& renderer = *visible.renderer;
+            for (int subMesh = 0; subMesh < renderer.SubMeshCount(); ++subMesh) renderer.Draw(context, subMesh);
+        });
     }
 }
 

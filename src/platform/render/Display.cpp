@@ -9,15 +9,27 @@
 #include "platform/render/Window.h"
 
 namespace Engine {
+namespace {
+
+int sAntiAliasing = 1;
+
+}  // namespace
 
 Display::Display(const DisplaySettings& settings) {
     if (GlObject::IsContextOpen()) throw std::logic_error("A display is open already.");
     mWindow = std::make_unique<Window>(settings);
+    sAntiAliasing = std::max(settings.antiAliasing, 1);
     Runtime::Stage(FrameStage::Input).Add({this, &Display::PumpEvents});
     Runtime::Stage(FrameStage::Draw).Add({this, &Display::OnDrawStage});
 }
 
-Display::~Display() = default;
+Display::~Display() {
+    sAntiAliasing = 1;
+}
+
+int Display::AntiAliasing() {
+    return sAntiAliasing;
+}
 
 Base::Multicast<void(DrawContext&)>& Display::Overlays() {
     static Base::Immortal<Base::Multicast<void(DrawContext&)>> overlays;
@@ -52,11 +64,13 @@ void Display::OnDrawStage() {
 void Display::DrawFrame() {
     mIsPictureStale = false;
     const glm::ivec2 size = Application::ScreenSize();
-    if (!mScreen || mScreen->Size() != Vector2(size)) mScreen = std::make_unique<RenderTarget>(size.x, size.y);
+    if (!mScreen || mScreen->Size() != Vector2(size)) mScreen = std::make_shared<RenderTarget>(size.x, size.y);
 
     const auto drawCallsBefore = mContext.DrawCallCount();
     mScreen->Clear(Color{0, 0, 0, 1});
-    Camera::DrawAll(mContext, *mScreen);
+    mContext.Globals().SetFloat("_Time", static_cast<float>(Time::Scaled()));
+    Camera::DrawAll(mContext, mScreen);
+    mContext.FreeIdleTemporaries();
 
     // Overlays lie flat on the near plane, in front of whatever the cameras drew.
     auto projection = glm::ortho(0.0f, mScreen->Size().x, 0.0f, mScreen->Size().y);

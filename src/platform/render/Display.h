@@ -18,8 +18,10 @@ struct DisplaySettings {
     bool offscreen = false;
     bool fullscreen = false;
     bool vsync = true;
+    /// Samples for each pixel, for the cameras that allow multisampling.
+    int antiAliasing = 1;
 };
-BOOST_DESCRIBE_STRUCT(DisplaySettings, (), (title, offscreen, fullscreen, vsync))
+BOOST_DESCRIBE_STRUCT(DisplaySettings, (), (title, offscreen, fullscreen, vsync, antiAliasing))
 
 /// The window, for as long as this object lives. It opens at `Application::ScreenSize` and joins the frame loop of the
 /// present `Runtime`: each frame it passes on the window's events, and draws the cameras and then the overlays. Without
@@ -29,6 +31,9 @@ public:
     /// Throws std::runtime_error that says what the machine lacks.
     explicit Display(const DisplaySettings& settings = {});
     ~Display() override;
+
+    /// That of the open display; 1 without one.
+    static int AntiAliasing();
 
     /// What draws over the cameras' picture, in pixels from the lower left.
     static Base::Multicast<void(DrawContext&)>& Overlays();
@@ -49,7 +54,7 @@ private:
     void DrawFrame();
 
     std::unique_ptr<Window> mWindow;
-    std::unique_ptr<RenderTarget> mScreen;
+    std::shared_ptr<RenderTarget> mScreen;
     DrawContext mContext;
     std::uint64_t mDrawCallsOfLastFrame = 0;
     bool mIsDrawing = true;

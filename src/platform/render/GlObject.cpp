@@ -8,6 +8,7 @@
 namespace Engine {
 namespace {
 
+std::uint64_t sCreatedCount = 0;
 std::uint32_t sContextsOpened = 0;
 std::uint32_t sContext = 0;  // Zero while none is open.
 
@@ -15,6 +16,7 @@ std::uint32_t sContext = 0;  // Zero while none is open.
 
 GlObject::GlObject(Kind kind) : mKind(kind), mContext(sContext) {
     if (!IsContextOpen()) throw std::logic_error("Drawing needs an open display.");
+    ++sCreatedCount;
     switch (kind) {
         case Kind::Texture: glGenTextures(1, &mName); break;
         case Kind::Buffer: glGenBuffers(1, &mName); break;
@@ -58,6 +60,10 @@ void GlObject::SetContextOpen(bool isOpen) {
 
 bool GlObject::IsContextOpen() {
     return sContext != 0;
+}
+
+std::uint64_t GlObject::CreatedCount() {
+    return sCreatedCount;
 }
 
 }  // namespace Engine

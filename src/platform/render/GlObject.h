@@ -23,6 +23,8 @@ public:
     /// The display calls this as it opens and closes its context.
     static void SetContextOpen(bool isOpen);
     static bool IsContextOpen();
+    /// How many this process has made.
+    static std::uint64_t CreatedCount();
 
 private:
     Kind mKind = Kind::Texture;

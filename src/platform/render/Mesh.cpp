@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GLES3/gl3.h>
 
@@ -22,10 +23,29 @@ void Send(GLenum slot, const GlObject& buffer, std::span<const T> items) {
     glBufferData(slot, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_DYNAMIC_DRAW);
 }
 
+template <class Items, class PointOf>
+Bounds BoundsAround(const Items& items, PointOf pointOf) {
+    if (items.empty()) return {};
+    Vector3 min(INFINITY);
+    Vector3 max(-INFINITY);
+    for (const auto& item : items) {
+        min = glm::min(min, pointOf(item));
+        max = glm::max(max, pointOf(item));
+    }
+    return Bounds::Between(min, max);
+}
+
 }  // namespace
+
+Bounds Bounds::Transformed(const Matrix4& matrix) const {
+    Vector3 reach(0);
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vector3(matrix[axis]) * extents[axis]);
+    return {matrix * Vector4(center, 1), reach};
+}
 
 MeshBuilder& Mesh::Edit() {
     mIsSent = false;
+    mSubMeshBounds.clear();
     return mGeometry;
 }
 
@@ -39,6 +59,18 @@ std::span<const std::uint32_t> Mesh::IndicesOf(int subMesh) const {
     const auto start = std::min(mSubMeshStarts.at(subMesh), indices.size());
     const auto end = subMesh + 1 < SubMeshCount() ? mSubMeshStarts[subMesh + 1] : indices.size();
     return indices.subspan(start, std::clamp(end, start, indices.size()) - start);
+}
+
+Bounds Mesh::Bounds() const {
+    return BoundsAround(mGeometry.Vertices(), [](const Vertex& vertex) { return vertex.position; });
+}
+
+const Bounds& Mesh::BoundsOf(int subMesh) const {
+    const auto pointOf = [&](std::uint32_t index) { return mGeometry.Vertices()[index].position; };
+    for (auto next = static_cast<int>(mSubMeshBounds.size()); next < SubMeshCount(); ++next) {
+        mSubMeshBounds.push_back(BoundsAround(IndicesOf(next), pointOf));
+    }
+    return mSubMeshBounds.at(subMesh);
 }
 
 void Mesh::Draw(int subMesh) {

@@ -9,6 +9,17 @@
 
 namespace Engine {
 
+/// An upright box.
+struct Bounds {
+    Vector3 center{0};
+    /// Half of its size.
+    Vector3 extents{0};
+
+    static Bounds Between(Vector3 min, Vector3 max) { return {(min + max) / 2.0f, (max - min) / 2.0f}; }
+    /// The upright box around this one, once that has been moved.
+    Bounds Transformed(const Matrix4& matrix) const;
+};
+
 /// Triangles to draw, in sub-meshes that are drawn one at a time. In a ".mesh" file, "uvs" and "colors" may be left
 /// out:
 ///
@@ -26,6 +37,11 @@ public:
     /// Throws std::out_of_range.
     std::span<const std::uint32_t> IndicesOf(int subMesh) const;
 
+    /// Around all vertices.
+    Engine::Bounds Bounds() const;
+    /// Around the vertices that a sub-mesh uses; kept until the next edit. Throws std::out_of_range.
+    const Engine::Bounds& BoundsOf(int subMesh) const;
+
     /// With the shader that is in use.
     void Draw(int subMesh);
 
@@ -34,6 +50,7 @@ private:
 
     MeshBuilder mGeometry;
     std::vector<std::size_t> mSubMeshStarts{0};
+    mutable std::vector<Engine::Bounds> mSubMeshBounds;  // Empty when out of date.
     bool mIsSent = false;
     GlObject mLayout;
     GlObject mVertexBuffer;

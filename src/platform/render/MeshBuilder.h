@@ -57,3 +57,12 @@ private:
 };
 
 }  // namespace Engine
+
+/// As a `Color`.
+template <>
+struct Base::JsonMapping<Engine::Color32> {
+    static void Read(const JsonNode& node, Engine::Color32& value, JsonContext&) {
+        value = Engine::Color32::From(FromJson<Engine::Color>(node));
+    }
+    static JsonNode Write(const Engine::Color32& value, JsonContext&) { return ToJson(value.ToColor()); }
+};

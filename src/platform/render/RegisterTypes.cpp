@@ -3,12 +3,15 @@
 #include "base/TypeRegistry.h"
 #include "platform/render/AssetDecoders.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EffectStack.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Engine {
 
 void RegisterRenderTypes() {
-    Base::TypeRegistry::Add<Camera, SpriteRenderer>("Engine.Render");
+    Base::TypeRegistry::Add<Camera, SpriteRenderer, MeshHolder, MeshRenderer, SkinnedRenderer, EffectStack, Bloom,
+                            DepthOfField>("Engine.Render");
 
     AssetKinds::Add(".png", DecodeImage);
     AssetKinds::Add(".jpg", DecodeImage);
@@ -18,6 +21,7 @@ void RegisterRenderTypes() {
     AssetKinds::Add(".shader", DecodeShader);
     AssetKinds::Add(".shadervariants", DecodeShaderVariants);
     AssetKinds::Add(".material", DecodeMaterial);
+    AssetKinds::Add(".profile", DecodeProfile);
 }
 
 }  // namespace Engine

@@ -3,7 +3,7 @@
 namespace Engine {
 
 /// Lists the renderer's components, and its kinds of asset: ".png", ".jpg", ".sprite", ".atlas", ".mesh", ".shader",
-/// ".shadervariants" and ".material".
+/// ".shadervariants", ".material" and ".profile".
 void RegisterRenderTypes();
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include "base/Immortal.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/DrawContext.h"
 
 namespace Engine {
 namespace {
@@ -14,6 +16,16 @@ std::vector<Renderer*>& RunningRenderers() {
 
 const std::vector<Renderer*>& Renderer::Running() {
     return RunningRenderers();
+}
+
+Bounds Renderer::WorldBounds() const {
+    return LocalBounds().Transformed(Transform().LocalToWorld());
+}
+
+void Renderer::Draw(DrawContext& context, int subMesh, const Engine::Material* substitute) {
+    if (subMesh >= SubMeshCount()) return;
+    context.Globals().Set("_Model", Transform().LocalToWorld());
+    OnDraw(context, subMesh, substitute);
 }
 
 void Renderer::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
 namespace Engine {
 
@@ -23,10 +24,19 @@ public:
     int SortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
 
-    /// The camera has set "_ViewProjection" and "_Model". It must not change the scene.
-    virtual void Draw(DrawContext& context) = 0;
+    /// 0 while it has nothing to show.
+    virtual int SubMeshCount() const = 0;
+    Bounds WorldBounds() const;
+
+    /// Draws one sub-mesh where the object stands, running or not. A `substitute` stands in for its own material, and
+    /// gets its texture as "_MainTex".
+    void Draw(DrawContext& context, int subMesh, const Engine::Material* substitute = nullptr);
 
 protected:
+    virtual Bounds LocalBounds() const = 0;
+    /// "_ViewProjection" and "_Model" are set. It must not change the scene.
+    virtual void OnDraw(DrawContext& context, int subMesh, const Engine::Material* substitute) = 0;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include <GLES3/gl3.h>
@@ -39,9 +40,12 @@ std::shared_ptr<Shader> FindLoaded(std::string_view name) {
     return nullptr;
 }
 
-void LoadBuiltInShaders() {
+template <class Wanted>
+void LoadBuiltInShaders(Wanted isWanted) {
     for (const auto& path : Resources::Source().Paths()) {
-        if (path.ends_with(".shader")) Base::RunReported([&] { Resources::Source().LoadFile(path); });
+        if (path.ends_with(".shader") && isWanted(std::filesystem::path(path).stem().native())) {
+            Base::RunReported([&] { Resources::Source().LoadFile(path); });
+        }
     }
 }
 
@@ -63,9 +67,20 @@ void Switch(GLenum feature, bool isOn) {
     isOn ? glEnable(feature) : glDisable(feature);
 }
 
-void Apply(const ShaderPass& pass) {
-    const auto source = BlendFactors.at(static_cast<std::size_t>(pass.source));
-    const auto destination = BlendFactors.at(static_cast<std::size_t>(pass.destination));
+template <class Kind>
+Kind ValueOr(const ShaderProperties::Value* value, Kind fallback) {
+    const auto* held = std::get_if<Kind>(value);
+    return held ? *held : fallback;
+}
+
+template <class Lookup>
+void Apply(const ShaderPass& pass, Lookup lookUp) {
+    const auto byte = [&](auto fixed, const std::string& property) {
+        const auto* held = property.empty() ? nullptr : std::get_if<Vector4>(lookUp(property));
+        return held ? static_cast<int>(std::fmin(std::fmax(held->x, 0), 255)) : static_cast<int>(fixed);
+    };
+    const auto source = BlendFactors.at(byte(pass.source, pass.sourceFrom));
+    const auto destination = BlendFactors.at(byte(pass.destination, pass.destinationFrom));
     Switch(GL_BLEND, source != GL_ONE || destination != GL_ZERO);
     // Alpha is not weighted by itself, so what is drawn over something opaque stays opaque.
     glBlendFuncSeparate(source, destination, source == GL_SRC_ALPHA ? GL_ONE : source, destination);
@@ -74,12 +89,12 @@ void Apply(const ShaderPass& pass) {
     glDepthMask(pass.writesDepth);
     Switch(GL_CULL_FACE, pass.cullsBack);
     glFrontFace(GL_CW);
-}
-
-template <class Kind>
-Kind ValueOr(const ShaderProperties::Value* value, Kind fallback) {
-    const auto* held = std::get_if<Kind>(value);
-    return held ? *held : fallback;
+    glColorMask(pass.writesColor, pass.writesColor, pass.writesColor, pass.writesColor);
+    Switch(GL_STENCIL_TEST, pass.stencil.has_value());
+    if (const auto& stamp = pass.stencil) {
+        glStencilFunc(stamp->drawsOnce ? GL_NOTEQUAL : GL_ALWAYS, byte(stamp->reference, stamp->referenceFrom), 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
 }
 
 }  // namespace
@@ -172,12 +187,15 @@ Shader::~Shader() {
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     if (auto shader = FindLoaded(name)) return shader;
-    LoadBuiltInShaders();
+    const auto isLikely = [&](std::string_view file) { return name.find(file) != std::string_view::npos; };
+    LoadBuiltInShaders(isLikely);
+    if (auto shader = FindLoaded(name)) return shader;
+    LoadBuiltInShaders(std::not_fn(isLikely));
     return FindLoaded(name);
 }
 
 void Shader::WarmUpAll() {
-    LoadBuiltInShaders();
+    LoadBuiltInShaders([](std::string_view) { return true; });
     // By position, because a listener to the console may load further shaders.
     for (std::size_t i = 0; i < LoadedShaders().size(); ++i) {
         auto& shader = *LoadedShaders()[i];
@@ -205,17 +223,17 @@ int Shader::CompiledCount() const {
 }
 
 bool Shader::Use(int pass, Variant variant, std::initializer_list<const ShaderProperties*> properties) {
-    Apply(mHeader.passes.at(pass));
+    const auto lookUp = [&](std::string_view name) {
+        for (const auto* source : properties) {
+            if (const auto* value = source ? source->Find(name) : nullptr) return value;
+        }
+        return mHeader.defaults.Find(name);
+    };
+    Apply(mHeader.passes.at(pass), lookUp);
     const auto& program = Compiled(pass, variant);
     if (!program.isUsable) return false;
     glUseProgram(program.object.Name());
-    for (const auto& uniform : program.uniforms) {
-        const ShaderProperties::Value* value = nullptr;
-        for (const auto* source : properties) {
-            if (!value && source) value = source->Find(uniform.name);
-        }
-        Program::Assign(uniform, value ? value : mHeader.defaults.Find(uniform.name));
-    }
+    for (const auto& uniform : program.uniforms) Program::Assign(uniform, lookUp(uniform.name));
     return true;
 }
 

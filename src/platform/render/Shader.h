@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,16 +30,33 @@ BOOST_DESCRIBE_ENUM(BlendFactor, Zero, One, DestinationColor, SourceColor, OneMi
                     OneMinusSourceColor, DestinationAlpha, OneMinusDestinationAlpha, SourceAlphaSaturate,
                     OneMinusSourceAlpha)
 
+/// Stamps the pixels that a pass draws with a number, in the stencil buffer.
+struct StencilStamp {
+    int reference = 0;
+    /// The property that holds the number instead.
+    std::string referenceFrom;
+    /// Leaves out the pixels that have that stamp already, so that triangles which overlap draw a pixel once.
+    bool drawsOnce = false;
+};
+BOOST_DESCRIBE_STRUCT(StencilStamp, (), (reference, referenceFrom, drawsOnce))
+
 /// How the pixels of one pass meet those that are there.
 struct ShaderPass {
     BlendFactor source = BlendFactor::One;
     BlendFactor destination = BlendFactor::Zero;
+    /// The properties that hold the numbers of those two instead.
+    std::string sourceFrom;
+    std::string destinationFrom;
+    bool writesColor = true;
     bool testsDepth = false;
     bool writesDepth = false;
     /// Leaves out the triangles that run anticlockwise on screen.
     bool cullsBack = false;
+    std::optional<StencilStamp> stencil;
 };
-BOOST_DESCRIBE_STRUCT(ShaderPass, (), (source, destination, testsDepth, writesDepth, cullsBack))
+BOOST_DESCRIBE_STRUCT(ShaderPass, (),
+                      (source, destination, sourceFrom, destinationFrom, writesColor, testsDepth, writesDepth,
+                       cullsBack, stencil))
 
 struct ShaderHeader {
     std::string name;
@@ -61,7 +79,8 @@ public:
     explicit Shader(std::string source);
     ~Shader() override;
 
-    /// A shader that is loaded or built in, by the name in its header; or null.
+    /// A shader that is loaded or built in, by the name in its header; or null. A built-in one whose file is named for
+    /// a part of that name is found without reading the others.
     static std::shared_ptr<Shader> Find(std::string_view name);
     /// Compiles every such shader without keywords, and with each one of its keywords.
     static void WarmUpAll();

@@ -14,13 +14,19 @@ void SpriteRenderer::SetColor(Engine::Color color) {
     mMesh.Clear();
 }
 
-void SpriteRenderer::Draw(DrawContext& context) {
-    const auto* material = Material() ? Material().get() : context.DefaultMaterial();
-    if (!mSprite || !material) return;
+Bounds SpriteRenderer::LocalBounds() const {
+    if (!mSprite) return {};
+    const auto size = mSprite->Rect().Size() / mSprite->PixelsPerUnit();
+    return {{size * (0.5f - mSprite->Pivot()), 0}, {size / 2.0f, 0}};
+}
+
+void SpriteRenderer::OnDraw(DrawContext& context, int, const Engine::Material* substitute) {
+    const auto* material = substitute ? substitute : Material().get();
+    if (!material) material = context.DefaultMaterial();
+    if (!material) return;
     if (mMesh.Geometry().Vertices().empty()) {
-        const auto size = mSprite->Rect().Size() / mSprite->PixelsPerUnit();
-        const auto corner = -size * mSprite->Pivot();
-        mMesh.Edit().AddQuad(Rect::Between(corner, corner + size), mColor, mSprite->Coordinates());
+        const auto [center, extents] = LocalBounds();
+        mMesh.Edit().AddQuad(Rect::Between(center - extents, center + extents), mColor, mSprite->Coordinates());
     }
     context.Draw(mMesh, 0, *material, mSprite->Texture());
 }

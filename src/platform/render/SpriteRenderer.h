@@ -15,9 +15,12 @@ public:
     Engine::Color Color() const { return mColor; }
     void SetColor(Engine::Color color);
 
-    void Draw(DrawContext& context) override;
+    int SubMeshCount() const override { return mSprite ? 1 : 0; }
 
 private:
+    Bounds LocalBounds() const override;
+    void OnDraw(DrawContext& context, int subMesh, const Engine::Material* substitute) override;
+
     std::shared_ptr<Engine::Sprite> mSprite;
     Engine::Color mColor;
     Mesh mMesh;  // Empty when out of date.

@@ -51,6 +51,10 @@ void Texture::Bind() {
     if (!mIsEditable) mPixels = {};
 }
 
+unsigned Texture::GlFormat() const {
+    return mPixels.Channels() == 1 ? GL_R8 : GL_RGBA8;
+}
+
 void Texture::Create() {
     mTexture = GlObject(GlObject::Kind::Texture);
     GLint limit = 0;
@@ -59,7 +63,7 @@ void Texture::Create() {
         Console::Error(Base::Format("The texture '{0}' is larger than this device's {1} pixels.", Name(), limit));
     }
     glBindTexture(GL_TEXTURE_2D, mTexture.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, mPixels.Channels() == 1 ? GL_R8 : GL_RGBA8, mWidth, mHeight);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GlFormat(), mWidth, mHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);

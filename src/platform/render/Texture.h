@@ -33,13 +33,14 @@ public:
     Bitmap& EditRows(int first, int count);
 
     /// Binds it to the active texture unit.
-    void Bind();
+    virtual void Bind();
 
 protected:
     /// With undefined content.
     Texture(int width, int height);
 
     unsigned GlName() const { return mTexture.Name(); }
+    virtual unsigned GlFormat() const;
 
 private:
     void Create();
