@@ -1,0 +1,1 @@
+{"effects": [{"type": "Visual.Sharpen", "Sharpness": 1}]}
