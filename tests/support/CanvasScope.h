@@ -50,8 +50,9 @@ public:
     /// The object that this template text describes, as the last child of `Root`.
     Base::Ref<Engine::SceneObject> Show(std::string_view text) { return Make(text, {.parent = Root().Transform()}); }
 
-    Engine::Display& Display() {
-        if (!mDisplay) mDisplay.emplace(Engine::DisplaySettings{.offscreen = true});
+    /// The call that opens it decides the samples.
+    Engine::Display& Display(int antiAliasing = 1) {
+        if (!mDisplay) mDisplay.emplace(Engine::DisplaySettings{.offscreen = true, .antiAliasing = antiAliasing});
         return *mDisplay;
     }
     /// Runs a frame, and returns what it drew.

@@ -4,6 +4,7 @@
 #include "platform/canvas/RawImage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Host.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/CanvasScope.h"
 
@@ -69,6 +70,29 @@ TEST_F(RenderTest, AnImageFileIsDrawnUprightAndTheFrameIsSavedUpright) {
     const auto saved = Bitmap::Decode(Base::ReadFile(folder / "frame.png"));
     EXPECT_THAT(saved.At(50, 10).first(4), ElementsAre(255, 0, 0, 255));
     EXPECT_THAT(saved.At(50, 90).first(4), ElementsAre(0, 255, 0, 255));
+}
+
+TEST_F(RenderTest, AMultisamplingCameraSoftensEdgesOverWhatAnEarlierCameraDrew) {
+    Display(4);
+    Make(R"({"components": [{"type": "Engine.Camera", "mBackground": "#00f", "mLayers": 0}]})");
+    const auto camera = Make(R"({"position": [50, 50, -5], "components": [{"type": "Engine.Camera", "mOrder": 1,
+        "mClearing": "Depth", "mIsOrthographic": true, "mHalfHeight": 50}]})")
+                            ->GetComponent<Camera>();
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->Edit().AddQuad({0, 0, 50.4f, 100}, Red.ToColor(), {});
+    SceneObject::Create()->AddComponent<SkinnedRenderer>()->SetMesh(mesh);
+
+    EXPECT_EQ(Pixel(49, 50), Red);
+    EXPECT_EQ(Pixel(51, 50), Blue);
+    EXPECT_NEAR(Pixel(50, 50).r, 100, 50);
+    camera->SetAllowsMultisampling(false);
+    EXPECT_EQ(Pixel(50, 50), Blue);
+}
+
+TEST_F(RenderTest, FindingTheDefaultShaderReadsNoOther) {
+    folder.Write("Flat.shader", "broken");
+    EXPECT_TRUE(Shader::Find("Sprite/Default"));
+    EXPECT_THAT(TakeConsole(), IsEmpty());
 }
 
 TEST_F(RenderTest, BrokenFilesAreRefusedByName) {
