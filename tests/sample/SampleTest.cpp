@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/Text.h"
+#include "visual/effects/SceneController.h"
 
 namespace Tests {
 namespace {
@@ -83,6 +84,15 @@ TEST_F(SampleTest, TheLanguageOutlastsARestartWithWindowsOpen) {
     ASSERT_FALSE(SceneObject::Find("Hall"));
     ASSERT_TRUE(AwaitHall());
     EXPECT_EQ(TextOf("NineGates/Name"), "Nine Gates");
+}
+
+TEST_F(SampleTest, TheHallComesBackAfterASceneResetWithWindowsOpen) {
+    ASSERT_TRUE(TapWhenFree("FourWinds"));
+    SceneObject::Create()->AddComponent<Visual::SceneController>();
+    engine->RunFor(9);
+    ASSERT_FALSE(SceneObject::Find("Hall"));
+    engine->RunFor(1.1);
+    EXPECT_TRUE(TapWhenFree("FourWinds"));
 }
 
 TEST_F(SampleTest, OnlyAPlayingSoundStartsAgainInTheNewLanguage) {

@@ -38,5 +38,19 @@ TEST_F(SceneControllerTest, EmptiesTheGameAndAfterTenScaledSecondsTheClientStart
     }
 }
 
+TEST_F(SceneControllerTest, AResetInTheMiddleOfTheLaunchLeavesNoRequestOrWatchdogBehind) {
+    server.Publish("1.0.0.1");
+    server.Break("preLogin", [](const auto&, auto& response) { response.stallAfter = 0; });
+    Launch();
+    ASSERT_TRUE(Await([&] { return server.Count("preLogin") == 1; }));
+    server.Mend();
+    SceneObject::Create()->AddComponent<Visual::SceneController>();
+    engine->RunFor(10.1);
+    ASSERT_TRUE(AwaitPlayLogic());
+    engine->RunFor(30);
+    EXPECT_EQ(Flow(), "GameFlow");
+    EXPECT_EQ(server.Count("preLogin"), 2);
+}
+
 }  // namespace
 }  // namespace Tests
