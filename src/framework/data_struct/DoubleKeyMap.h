@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 
 #include "framework/data_struct/HashMap.h"
@@ -17,8 +16,7 @@ struct DoubleKeyMapNode {
 /// Entries that are reached through either of their two keys; an absent key gives the default value. A walk throws
 /// std::logic_error at its next step once an entry was added or deleted.
 template <class TKey1, class TKey2, class TValue>
-class DoubleKeyMap : public Walkable<DoubleKeyMap<TKey1, TKey2, TValue>, DoubleKeyMapNode<TKey1, TKey2, TValue>>,
-                     Pinned {
+class DoubleKeyMap : public Walkable<DoubleKeyMap<TKey1, TKey2, TValue>, DoubleKeyMapNode<TKey1, TKey2, TValue>> {
 public:
     using Node = DoubleKeyMapNode<TKey1, TKey2, TValue>;
 
@@ -30,25 +28,21 @@ public:
 
     /// Adds an entry, or replaces the value of the one with both keys. False when either key belongs to another.
     bool Set(const TKey1& key1, const TKey2& key2, TValue value) {
-        auto node = mMap1.Get(key1);
-        if (node != mMap2.Get(key2)) return false;
-        if (node) {
-            std::swap(node->value, value);
-        } else {
-            node = std::make_shared<Node>(Node{key1, key2, std::move(value)});
-            mMap1.Add(key1, node);
-            mMap2.Add(key2, node);
-        }
+        const bool hasKey2 = HasKey2(key2);
+        if (const auto* held = mMap1.Find(key1); held ? !(held->key2 == key2) : hasKey2) return false;
+        const Node node{key1, key2, std::move(value)};
+        mMap1.Set(node.key1, node);
+        mMap2.Set(node.key2, node);
         return true;
     }
 
     bool DeleteByKey1(const TKey1& key) {
         const auto node = mMap1.Take(key);
-        return node && mMap2.Remove((*node)->key2);
+        return node && mMap2.Remove(node->key2);
     }
     bool DeleteByKey2(const TKey2& key) {
         const auto node = mMap2.Take(key);
-        return node && mMap1.Remove((*node)->key1);
+        return node && mMap1.Remove(node->key1);
     }
 
     void Clear() {
@@ -67,18 +61,19 @@ public:
     }
 
     Walk<Node> GetEnumerator() const {
-        return mMap1.GetEnumerator().Transformed([](const auto& entry) { return *entry.second; });
+        return mMap1.GetEnumerator().Transformed([](const auto& entry) { return entry.second; });
     }
 
 private:
-    static TValue ValueOf(const std::shared_ptr<Node>* node) { return node ? (*node)->value : TValue(); }
+    static TValue ValueOf(const Node* node) { return node ? node->value : TValue(); }
 
     static void Visit(const auto& map, auto& callback) {
-        VisitWhile(map, [&](const auto& key, const auto& node) { return callback(key, TValue(node->value)); });
+        VisitWhile(map, [&](const auto& key, const auto& node) { return callback(key, node.value); });
     }
 
-    HashMap<TKey1, std::shared_ptr<Node>> mMap1;
-    HashMap<TKey2, std::shared_ptr<Node>> mMap2;
+    // Each holds every entry, so that a lookup through either key follows no pointer.
+    HashMap<TKey1, Node> mMap1;
+    HashMap<TKey2, Node> mMap2;
 };
 
 }  // namespace Framework::DataStruct

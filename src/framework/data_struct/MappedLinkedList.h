@@ -25,14 +25,15 @@ public:
     TValue Tail() const { return ValueOf(mList.tail()); }
     bool Has(const TKey& key) const { return mMap.Contains(key); }
     TValue GetByKey(const TKey& key) const {
-        const auto* node = mMap.Find(key);
-        return node ? ValueOf(*node) : TValue();
+        const auto* entry = mMap.Find(key);
+        return entry ? entry->value : TValue();
     }
 
     /// Replaces the value in its place, or else pushes it at the back.
     void SetByKey(const TKey& key, TValue value) {
-        if (const auto* node = mMap.Find(key)) {
-            std::swap((*node)->value.value, value);
+        if (auto* entry = mMap.Find(key)) {
+            entry->node->value.value = value;
+            std::swap(entry->value, value);
         } else {
             PushBack(key, std::move(value));
         }
@@ -40,19 +41,19 @@ public:
 
     /// Both return false, with nothing changed, when the key is present.
     bool PushFront(const TKey& key, TValue value) {
-        return !Has(key) && mMap.Add(key, mList.PushFront({key, std::move(value)}));
+        return !Has(key) && mMap.Add(key, {value, mList.PushFront({key, value})});
     }
     bool PushBack(const TKey& key, TValue value) {
-        return !Has(key) && mMap.Add(key, mList.PushBack({key, std::move(value)}));
+        return !Has(key) && mMap.Add(key, {value, mList.PushBack({key, value})});
     }
 
     TValue PopFront() { return Pop(mList.head()); }
     TValue PopBack() { return Pop(mList.tail()); }
 
     bool RemoveByKey(const TKey& key) {
-        const auto node = mMap.Take(key);
-        if (node) mList.RemoveNode(*node);
-        return node.has_value();
+        const auto entry = mMap.Take(key);
+        if (entry) mList.RemoveNode(entry->node);
+        return entry.has_value();
     }
 
     void Clear() {
@@ -81,6 +82,11 @@ public:
 private:
     using Node = typename DataStruct::DoublyLinkedList<Item>::Node;
 
+    struct Entry {
+        TValue value;  // The node's, again, so that a lookup follows no pointer.
+        Node node;
+    };
+
     static TValue ValueOf(const Node& node) { return node ? node->value.value : TValue(); }
 
     static auto Visitor(auto& callback) {
@@ -95,7 +101,7 @@ private:
         return ValueOf(node);
     }
 
-    DataStruct::HashMap<TKey, Node> mMap;
+    DataStruct::HashMap<TKey, Entry> mMap;
     DataStruct::DoublyLinkedList<Item> mList;
 };
 
