@@ -1,6 +1,8 @@
 // The sample play logic: logs in as a guest, stores the login and opens the hall. Read on in HallWindow.h.
 
 #include "HallWindow.h"
+#include "game_logic/command/Command.h"
+#include "game_logic/command/CommandChannel.h"
 #include "game_logic/login/LoginEventDefine.h"
 #include "game_logic/patch/UpdateMessageData.h"
 #include "game_logic/platform/EngineBridge.h"
@@ -15,13 +17,22 @@ constexpr ModuleRef<Event::IEventManager> Events;
 constexpr ModuleRef<Setting::ISettingManager> Settings;
 constexpr ModuleRef<UI::IUIManager> Windows;
 
+/// Carries the player's id.
+struct LoggedIn final : Signal<std::string> {};
+
+struct OpenHall final : Command {
+    void Execute() override {
+        Windows->OpenWindow<Sample::HallWindow>("Hall", "Default", Data().Cast<Arguments>().at(0));
+    }
+};
+
 void OnLogin(const Base::Any&, Event::IEventArgs& e) {
     const auto& login = e.As<LoginEventDefine::ToLoginEvent>();
     Settings->SetObject(GameDefine::UserInfo, "LoginResult",
                         LoginResult{.type = "GUEST", .loginId = Base::ToText(login.UserId), .token = login.Token});
     Settings->SetBool(GameDefine::UserInfo, "IsAutoLogin", true);
 
-    Windows->OpenWindow<Sample::HallWindow>("Hall", "Default", login.UserId);
+    CommandChannel::GetInstance()->PostCommand<LoggedIn>(Base::ToText(login.UserId));
 }
 
 }  // namespace
@@ -30,6 +41,7 @@ void OnLogin(const Base::Any&, Event::IEventArgs& e) {
 struct Entry {
     static void Start() {
         Windows->GetModule<Sample::LanguageChoice>()->LoadTexts();
+        CommandChannel::GetInstance()->SignalMapper()->Map<LoggedIn>()->To<OpenHall>();
         Events->Subscribe(LoginEventDefine::ToLoginEvent::EventId(), &OnLogin);
         EngineBridge::Instance()->LoginGuest();
     }
