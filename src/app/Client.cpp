@@ -13,7 +13,9 @@
 #include "platform/canvas/RegisterTypes.h"
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Template.h"
 #include "platform/render/RegisterTypes.h"
 #include "quorvel/RegisterTypes.h"
 #include "visual/RegisterTypes.h"
@@ -67,7 +69,9 @@ void RegisterTypes() {
 std::optional<std::string> RunClient(const Configuration& configuration, const RunOptions& options) {
     Engine::Runtime runtime(configuration.application);
     Engine::Display display(configuration.display);
-    Engine::Scenes::LoadAtEndOfFrame("Start");
+    const auto start = Engine::Resources::Load<Engine::SceneAsset>("Start.scene");
+    if (!start) throw std::runtime_error("The content has no start scene.");
+    Engine::Scenes::Load(*start, Engine::SceneMode::Replace);
 
     Script script(options.taps);
     std::optional<std::string> stalledAt;

@@ -11,6 +11,7 @@
 #include "framework/asset/IAssetManager.h"
 #include "framework/event/IEventManager.h"
 #include "game_logic/patch/UpdateEventDefine.h"
+#include "game_logic/ticker/Coroutines.h"
 #include "platform/code_loader/PlayLogic.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Asset.h"
@@ -68,7 +69,9 @@ struct Entry {
 
         const auto script = TextOf("script");
         if (script.starts_with("restart ") && startsOfThisRun <= Base::ParseNumber<int>(script.substr(8))) {
-            EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart);
+            // The first time after a few pictures, so that the graphics driver has taken its memory by then.
+            GameLogic::Coroutines::SetTimeout([] { EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart); },
+                                              startsOfThisRun == 1 ? 700 : 0);
         } else if (script == "focus") {
             RegainFocus();
         } else if (script != "wait") {
