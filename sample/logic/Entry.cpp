@@ -49,4 +49,4 @@ struct Entry {
 BOOST_DESCRIBE_STRUCT(Entry, (), (Start))
 
 // The entry, and the scripts that templates name.
-RAVELUND_PLAY_LOGIC(Entry, Sample::HallWindow, Sample::HandCard, Sample::HandWindow, Sample::Tile)
+RAVELUND_PLAY_LOGIC(Entry, Sample::HallWindow, Sample::HandCard, Sample::HandWindow, Sample::Tile, Sample::Tour)

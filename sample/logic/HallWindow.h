@@ -2,6 +2,7 @@
 
 #include "HandWindow.h"
 #include "LanguageChoice.h"
+#include "Tour.h"
 #include "engine_framework/localization/LocalizationAudio.h"
 #include "game_logic/patch/UpdateEventDefine.h"
 
@@ -36,22 +37,26 @@ class HallWindow final : public EngineFramework::UIWindow {
         mGreeting->SetText("hall.greeting", userId.ToString());
         CreateWidgets<HandCard>("HandCard", mCards, FamousHands(), {this, &HallWindow::OnCardsShown});
         RegisterButtonClickEvent(mLanguageButton, {this, [this] { GetModule<LanguageChoice>()->Switch(); }});
+        RegisterButtonClickEvent(mTourButton, {this, &HallWindow::OnTour});
         Subscribe(Framework::Localization::LanguageChangeEventArgs::EventId(), {this, &HallWindow::OnLanguageChanged});
     }
 
     // The launcher's loading window stays in front until it hears this.
     void OnCardsShown(int /*groupId*/) { Publish(this, GameLogic::UpdateEventDefine::InitComplete::Create()); }
     void OnLanguageChanged(const Base::Any&, Framework::Event::IEventArgs&) { mChime->Play(); }
+    void OnTour() { mScenes->LoadSceneAsync("Tour", Framework::Scene::LoadSceneMode::Addtive); }
 
     void OnCover() override { mHint->SetActive(false); }
     void OnReveal(const Base::Any&) override { mHint->SetActive(true); }
 
+    Framework::ModuleRef<Framework::Scene::ISceneManager> mScenes;
     Base::Ref<EngineFramework::LocalizationText> mGreeting;
     Base::Ref<EngineFramework::LocalizationAudio> mChime;
     Base::Ref<Engine::Transform> mCards;
     Base::Ref<Engine::SceneObject> mHint;
     Base::Ref<Engine::Button> mLanguageButton;
-    BOOST_DESCRIBE_CLASS(HallWindow, (), (), (), (mGreeting, mChime, mCards, mHint, mLanguageButton))
+    Base::Ref<Engine::Button> mTourButton;
+    BOOST_DESCRIBE_CLASS(HallWindow, (), (), (), (mGreeting, mChime, mCards, mHint, mLanguageButton, mTourButton))
 };
 
 }  // namespace Sample

@@ -75,6 +75,23 @@ TEST_F(SampleTest, TapsSwitchTheLanguageAndOpenAHand) {
     }
 }
 
+TEST_F(SampleTest, TheTourUsesTheOtherModulesFromTheLoadedCodeAndCanBeTakenAgain) {
+    const auto hasLine = [](const char* part) {
+        return SceneObject::Find("Lines") && TextOf("Lines").find(part) != std::string::npos;
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(TapWhenFree("TourBtn"));
+        ASSERT_TRUE(Await([&] { return hasLine("Http:") && hasLine("Net:") && hasLine("Asset:"); }));
+        engine->RunFor(0.6);
+        for (const char* part : {"GameFlow", "half a second", "its secrets", "32,000", "needed 1 stick", "the discard",
+                                 "\"Bow\" is playing", "TCP channel reached"}) {
+            EXPECT_TRUE(hasLine(part)) << part;
+        }
+        Tap("BackBtn");
+        ASSERT_TRUE(Await([] { return !SceneObject::Find("Tour"); }));
+    }
+}
+
 TEST_F(SampleTest, TheLanguageOutlastsARestartWithWindowsOpen) {
     ASSERT_TRUE(TapWhenFree("LanguageBtn"));
     ASSERT_TRUE(AwaitSound("Chime_English"));

@@ -70,6 +70,9 @@ int Serve(const Options& options) {
     server.Post(std::string("/") + GameLogic::GameDefine::CheckAssetsUrlPostfix, [&](const auto&, auto& response) {
         response.set_content(PreLoginAnswer(options, url), "application/json");
     });
+    server.Post(std::string("/") + GameLogic::GameDefine::NoticeServerUrlPostfix, [](const auto&, auto& response) {
+        response.set_content(R"({"code": 0, "message": "No notices today.", "data": []})", "application/json");
+    });
     server.Post("/log", [](const auto& request, auto&) { Say(request.body); });
     server.set_mount_point("/cdn", options.root);
     server.set_file_request_handler(
