@@ -62,7 +62,8 @@ public:
     struct Key {
         Key(const T* obj) : address(obj) {}
         Key(const T& obj) : address(&obj) {}
-        template <std::derived_from<T> U>
+        template <class U>
+            requires std::convertible_to<U*, const T*>
         Key(const std::shared_ptr<U>& obj) : address(obj.get()) {}
         template <std::derived_from<T> U>
         Key(const Base::Ref<U>& obj) : address(obj.Get()) {}
