@@ -67,7 +67,8 @@ class Tour final : public Engine::Component {
     }
 
     void UsePool() {
-        const auto sticks = mPools->CreateObjectPool<int>("Sticks", false, 4, [] { return std::make_shared<int>(1000); });
+        const auto sticks =
+            mPools->CreateObjectPool<int>("Sticks", false, 4, [] { return std::make_shared<int>(1000); });
         for (int round = 0; round < 3; ++round) sticks->Unspawn(sticks->Spawn());
         Say("Object pool", "three bets needed {0} stick", sticks->FreeCount());
         mPools->DestroyObjectPool(sticks);
@@ -106,7 +107,8 @@ class Tour final : public Engine::Component {
         int port = 0;
         if (std::sscanf(GameLogic::App::ServerUrl().c_str(), "http://127.0.0.1:%5d", &port) != 1) return;
         mEvents->Subscribe(NetChannelConnectedEventArgs::EventId(), {this, &Tour::OnConnected});
-        mChannels->CreateNetChannel("Tour", ChannelType::Tcp)->Connect(TcpConnectOption("127.0.0.1", port, ProtocolType::Tcp));
+        mChannels->CreateNetChannel("Tour", ChannelType::Tcp)
+            ->Connect(TcpConnectOption("127.0.0.1", port, ProtocolType::Tcp));
     }
     void OnConnected(const Base::Any&, Framework::Event::IEventArgs& e) {
         const auto& error = e.As<Framework::Net::NetChannelConnectedEventArgs>().Error;

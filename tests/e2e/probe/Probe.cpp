@@ -70,8 +70,9 @@ struct Entry {
         const auto script = TextOf("script");
         if (script.starts_with("restart ") && startsOfThisRun <= Base::ParseNumber<int>(script.substr(8))) {
             // The first time after a few pictures, so that the graphics driver has taken its memory by then.
-            GameLogic::Coroutines::SetTimeout([] { EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart); },
-                                              startsOfThisRun == 1 ? 700 : 0);
+            GameLogic::Coroutines::SetTimeout(
+                [] { EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart); },
+                startsOfThisRun == 1 ? 700 : 0);
         } else if (script == "focus") {
             RegainFocus();
         } else if (script != "wait") {
