@@ -1,6 +1,5 @@
 #include "game_logic/state_flow/CheckAssetsFlow.h"
 
-#include "base/Text.h"
 #include "framework/utility/Json.h"
 #include "game_logic/common/App.h"
 #include "game_logic/manager/GLDeviceMgr.h"
@@ -35,15 +34,6 @@ struct PreLoginRequest {
     std::string token;
 };
 BOOST_DESCRIBE_STRUCT(PreLoginRequest, (), (deviceId, terminal, version, type, loginId, token))
-
-void OpenStore(const std::string& url) {
-    if (url.empty()) return;
-    const auto scheme = Base::ToLowerAscii(url.substr(0, url.find("://")));
-    if (scheme != "http" && scheme != "https" && scheme != "market") {
-        return Framework::Log::Error("The store address is refused: it is not http, https or market.");
-    }
-    Engine::Host::OpenUrl(url);
-}
 
 }  // namespace
 
@@ -224,7 +214,7 @@ void CheckAssetsFlow::HandleGameVersionForceUpdateNormalState(const UpdateMessag
 void CheckAssetsFlow::ShowStoreDialog(const UpdateMessageData& answer, std::string cancelText, Base::Action cancel) {
     // It comes up again, so that a player who returns from the store without updating still has a choice.
     const auto confirm = [=, this] {
-        OpenStore(answer.data->appStoreUrl);
+        if (!answer.data->appStoreUrl.empty()) Engine::Host::OpenUrl(answer.data->appStoreUrl);
         ShowStoreDialog(answer, cancelText, cancel);
     };
     UpdateWindowTips::StaticShowTip({.Type = TipsType::TwoBtn,

@@ -26,11 +26,8 @@ HostState& State() {
 }
 
 bool IsSafeToOpen(std::string_view url) {
-    const auto end = url.find("://");
-    if (end == std::string_view::npos || end == 0) return false;
-    const auto scheme = Base::ToLowerAscii(url.substr(0, end));
-    return scheme != "file" && scheme.front() != '-' &&
-           scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos &&
+    const auto lower = Base::ToLowerAscii(url);
+    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market://")) &&
            std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
 }
 

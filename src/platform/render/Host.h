@@ -14,8 +14,8 @@ void SetClipboardText(const std::string& text);
 bool IsScreenSleepAllowed();
 void SetScreenSleepAllowed(bool isAllowed);
 
-/// Hands an address of the form "scheme://..." to the browser or the store. Any other text, and the scheme "file", are
-/// refused with an error line, since addresses come from servers.
+/// Hands an "http", "https" or "market" address to the browser or the store. Any other text is refused with an error
+/// line, since addresses come from servers.
 void OpenUrl(const std::string& url);
 /// Raised for each address that was not refused.
 Base::Multicast<void(const std::string&)>& UrlOpened();
