@@ -9,6 +9,7 @@
 #include "platform/packages/BuiltinList.h"
 #include "platform/packages/Bundle.h"
 #include "platform/packages/FileNames.h"
+#include "platform/packages/Sources.h"
 
 namespace Packer {
 namespace {
@@ -54,7 +55,7 @@ void WriteBundle(BundleRecord& bundle, Base::Bytes bytes, const Options& options
 }
 
 Result WriteBundles(const Options& options) {
-    const Sources sources(options.sources, options.converters);
+    const Sources sources(options.sources);
     Result result{sources.Outline()};
     for (const auto& file : sources.StrayFiles()) {
         result.warnings.push_back(Base::Format("'{0}' is in no folder, and so in no bundle.", file));

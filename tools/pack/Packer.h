@@ -8,7 +8,6 @@
 #include "platform/crypto/Signature.h"
 #include "platform/packages/Layout.h"
 #include "platform/packages/Manifest.h"
-#include "platform/packages/Sources.h"
 
 /// The build side of the package system. docs/packages.md describes what it writes.
 namespace Packer {
@@ -26,7 +25,6 @@ struct Options {
     std::filesystem::path builtin;
     /// The tags of the built-in set. None: every bundle.
     std::vector<std::string> builtinTags;
-    std::vector<Platform::Packages::SourceConverter> converters = Platform::Packages::SourceConverters();
 };
 
 struct Result {

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view TextTableSuffix = ".texts.json";
+
 bool IsHidden(const fs::path& path) {
     return path.filename().native().starts_with('.');
 }
@@ -43,16 +45,12 @@ void AddTags(const fs::path& tagsFile, std::vector<std::string>& tags) {
 
 }  // namespace
 
-std::vector<SourceConverter> SourceConverters() {
-    return {{".texts.json", ".bytes", &ConvertTextTable}};
-}
-
-Sources::Sources(const std::vector<fs::path>& folders, const std::vector<SourceConverter>& converters) {
+Sources::Sources(const std::vector<fs::path>& folders) {
     for (const auto& source : folders) {
         for (const auto& entry : fs::directory_iterator(source)) {
             if (IsHidden(entry.path())) continue;
             if (entry.is_directory()) {
-                AddFolder(entry.path(), converters);
+                AddFolder(entry.path());
             } else {
                 mStrayFiles.push_back(entry.path());
             }
@@ -66,19 +64,13 @@ Sources::Sources(const std::vector<fs::path>& folders, const std::vector<SourceC
     }
 }
 
-void Sources::AddFolder(const fs::path& path, const std::vector<SourceConverter>& converters) {
+void Sources::AddFolder(const fs::path& path) {
     auto& folder = mFolders[path.filename()];
     AddTags(path / ".tags", folder.tags);
     for (const auto& filePath : FilesBelow(path)) {
         auto assetPath = (path.filename() / filePath.lexically_relative(path)).generic_string();
-        File file{filePath};
-        const auto converter = std::ranges::find_if(
-            converters, [&](const SourceConverter& candidate) { return assetPath.ends_with(candidate.sourceSuffix); });
-        if (converter != converters.end()) {
-            assetPath.resize(assetPath.size() - converter->sourceSuffix.size());
-            assetPath += converter->assetSuffix;
-            file.convert = converter->convert;
-        }
+        const File file{filePath, assetPath.ends_with(TextTableSuffix)};
+        if (file.isTextTable) assetPath = assetPath.substr(0, assetPath.size() - TextTableSuffix.size()) + ".bytes";
         if (!folder.files.emplace(assetPath, file).second) {
             throw Base::FormatError(Base::Format("Two source files give the asset '{0}'.", assetPath));
         }
@@ -88,9 +80,9 @@ void Sources::AddFolder(const fs::path& path, const std::vector<SourceConverter>
 Base::Bytes Sources::Read(const AssetRecord& asset) const {
     const auto& file = mFolders.at(mOutline.bundles.at(asset.bundle).name).files.at(asset.path);
     auto bytes = Base::ReadFile(file.path);
-    if (!file.convert) return bytes;
+    if (!file.isTextTable) return bytes;
     try {
-        return file.convert(bytes);
+        return ConvertTextTable(bytes);
     } catch (const Base::FormatError& error) {
         throw Base::FormatError(Base::Format("'{0}': {1}", file.path, error));
     }

@@ -58,14 +58,11 @@ TEST(Packer, TagsTakeInWhatTheirAssetsReferTo) {
     EXPECT_THAT(manifest.BundlesTagged(Trace{}), IsEmpty());
 }
 
-TEST(Packer, ConvertsSourcesOfARegisteredKind) {
-    PackedContent content(SourceFiles{{"a/Words.lower", "abc"}});
-    content.options.converters = {{".lower", ".upper", [](Base::ByteSpan text) {
-                                       return Base::ToBytes(Base::ToUpperAscii(Base::AsText(text)));
-                                   }}};
+TEST(Packer, ConvertsATextTable) {
+    PackedContent content(SourceFiles{{"a/Words.texts.json", R"({"k": "v"})"}});
     const auto record = content.Publish("1").bundles.at(0);
     const auto bundle = Bundle::LoadFromFile(content.ServerFolder() / record.FileName(), record.dataCrc);
-    EXPECT_EQ(Base::AsText(bundle->Read("a/Words.upper")), "ABC");
+    EXPECT_EQ(Base::AsText(bundle->Read("a/Words.bytes")), std::string_view("\1\0\0\0k\1\0\0\0v", 10));
 }
 
 TEST(Packer, TheProgramTakesItsOptionsAndReportsFailure) {
