@@ -35,11 +35,8 @@ void RegisterTypes() {
         LibraryName);
     Add<UpdateWindow, UpdateWindowTips, UIPrivacyPolicyPanel, CanvasScalerMatch>(LibraryName);
     Add<EngineBridge, OnGameStart, GLDeviceMgr, ReporterMessageReceiver, WebViewMgr, DeviceAdaptData>(LibraryName);
-    Add<Ravelund::GameAssetHelper, JsonMapperJsonHelper>(LibraryName);
-    Add<Coroutines>(LibraryName);
-    Add<Ticker>(LibraryName);
-    Add<GameLogicText>(LibraryName);
-    Add<Ravelund::RavelundLocalizationHelper>(LibraryName);
+    Add<Ravelund::GameAssetHelper, Ravelund::RavelundLocalizationHelper, JsonMapperJsonHelper>(LibraryName);
+    Add<Coroutines, Ticker, GameLogicText>(LibraryName);
 }
 
 }  // namespace GameLogic

@@ -11,6 +11,9 @@
 namespace GameLogic {
 namespace {
 
+using Framework::Localization::Language;
+using enum Language;
+
 struct Row {
     std::string_view key;
     std::string_view japanese;
@@ -45,9 +48,7 @@ constexpr Row Texts[] = {
 };
 // clang-format on
 
-enum Code { Chinese = 6, English = 10, Japanese = 22, ChineseSimplified = 40, ChineseTraditional = 41 };
-
-std::string_view Row::* ColumnOf(int language) {
+std::string_view Row::* ColumnOf(Language language) {
     switch (language) {
         case Chinese:
         case ChineseSimplified: return &Row::simplified;
@@ -60,7 +61,7 @@ std::string_view Row::* ColumnOf(int language) {
 
 }  // namespace
 
-LocalizationDefine::LocalizationDefine() : systemLanguage(Engine::Application::SystemLanguage()) {}
+LocalizationDefine::LocalizationDefine() : systemLanguage(static_cast<Language>(Engine::Application::SystemLanguage())) {}
 
 const LocalizationDefine& LocalizationDefine::GetInstance() {
     static LocalizationDefine instance;
@@ -72,10 +73,10 @@ const LocalizationDefine& LocalizationDefine::GetInstance() {
 void LocalizationDefine::ReadStoredLanguage() {
     const auto settings = Framework::FrameworkManager::GetManager<Framework::Setting::ISettingManager>();
     const auto stored = settings ? Base::ParseNumber<int>(settings->GetString(GameDefine::UserInfo, "Language")) : 0;
-    if (stored && ColumnOf(*stored)) {
-        systemLanguage = *stored;
+    if (stored && ColumnOf(static_cast<Language>(*stored))) {
+        systemLanguage = static_cast<Language>(*stored);
     } else if (std::exchange(systemLanguage, Japanese) != Japanese && settings) {
-        settings->SetInt(GameDefine::UserInfo, "Language", Japanese);
+        settings->SetInt(GameDefine::UserInfo, "Language", static_cast<int>(Japanese));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/localization/Language.h"
+
 namespace GameLogic {
 
 /// The texts that the launcher shows before any asset can be loaded. The stored setting "UserInfo"."Language" alone
@@ -41,7 +43,7 @@ private:
     LocalizationDefine();
     void ReadStoredLanguage();
 
-    int systemLanguage;
+    Framework::Localization::Language systemLanguage;
 };
 
 }  // namespace GameLogic

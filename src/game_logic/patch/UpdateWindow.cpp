@@ -137,8 +137,9 @@ void UpdateWindow::OnDownloadProgress(UpdateEventDefine::DownloadProgressUpdate&
 
 void UpdateWindow::OnManifestFailed() {
     using UserEventDefine::UserTryUpdatePatchManifest;
-    if (mManifestFailures++ < SilentManifestRetries)
+    if (mManifestFailures++ < SilentManifestRetries) {
         return mEventManager->Publish(this, UserTryUpdatePatchManifest::Create());
+    }
     mManifestFailures = 0;
     ShowRetry<UserTryUpdatePatchManifest>(Texts().k_1001009());
 }

@@ -31,8 +31,9 @@ void UIPrivacyPolicyPanel::InitView() {
 
 void UIPrivacyPolicyPanel::AddListener() {
     if (m_CancelBtn_Button) m_CancelBtn_Button->Clicked().Add({this, [this] { Answer("OnQuit"); }});
-    if (m_ConfirmBtn_Button)
+    if (m_ConfirmBtn_Button) {
         m_ConfirmBtn_Button->Clicked().Add({this, [this] { Answer("OnPrivacyPolicyInitFinish"); }});
+    }
     m_Content_GameLogicText->Set_TextLinkFuncCB(&OpenLink);
 }
 

@@ -118,8 +118,9 @@ void CheckAssetsFlow::OnAnswer(const UpdateMessageData& answer) {
     const auto manager = UpdateManager::Instance();
     manager->SetCheckData(answer);
     const auto& data = *answer.data;
-    if (!GLDeviceMgr::Instance()->BuildDebug())
+    if (!GLDeviceMgr::Instance()->BuildDebug()) {
         Publish<UpdateEventDefine::CheckAssetsChangeIsDebugEvent>(data.debugLogSwitch);
+    }
     if (answer.code != 0) {
         isInOutSecond = true;
         return ShowConnectionError(Retry());

@@ -19,8 +19,9 @@ Base::Task UpdateManifestFlow::UpdateManifest() {
             // It may be the version that was damaged on its way, and then no retry would ever find the manifest.
             const auto request = mAssetManager->UpdatePackageVersion(name);
             co_await request->Task();
-            if (request->Error().empty())
+            if (request->Error().empty()) {
                 manager->SetPackageVersion(manager->PackageVersions[name] = request->PackageVersion());
+            }
         }
         const auto operation = mAssetManager->UpdatePackageManifest(name, manager->PackageVersions.at(name));
         co_await operation->Task();
