@@ -19,7 +19,7 @@ struct ShowTip : Framework::Event::EventArgs<ShowTip> {
 
 struct HideTips : Framework::Event::EventArgs<HideTips> {};
 
-/// A package could not be initialised, or the play logic not be loaded from it.
+/// A package could not be initialised, or the play logic not be started from it.
 struct InitializeFailed : Framework::Event::EventArgs<InitializeFailed> {};
 
 /// A new status line.

@@ -2,6 +2,7 @@
 
 #include "framework/utility/Json.h"
 #include "game_logic/common/App.h"
+#include "game_logic/common/Version.h"
 #include "game_logic/manager/GLDeviceMgr.h"
 #include "game_logic/manager/StorageHelper.h"
 #include "game_logic/manager/VersionMgr.h"
@@ -251,7 +252,9 @@ Base::Task CheckAssetsFlow::CheckAssetsDown() {
     }
 
     if (!*isOutdated) co_return SwitchFlow<PostInitFlow>();
-    if (!manager->IsSameAppVersion()) manager->SetCurrentCacheVersion(manager->PackageVersion());
+    // An interrupted update leaves its manifest in force. To record that version would be to never finish it.
+    const bool isBehind = Version::TryParse(manager->PackageVersion()) < Version::TryParse(manager->CdnVersion());
+    if (isBehind && !manager->IsSameAppVersion()) manager->SetCurrentCacheVersion(manager->PackageVersion());
     GoUpdate();
 }
 

@@ -3,13 +3,25 @@
 #include "game_logic/command/CommandChannel.h"
 #include "game_logic/common/GameDefine.h"
 #include "game_logic/manager/GLDeviceMgr.h"
+#include "game_logic/patch/DownloadTagsPackage.h"
 #include "game_logic/patch/UpdateManager.h"
 #include "game_logic/state_flow/GameFlow.h"
 #include "game_logic/state_flow/ReCheckAssetsFlow.h"
 
 namespace GameLogic {
+namespace {
 
 namespace CodeLoader = Platform::CodeLoader;
+
+// A file that was found damaged has been dropped, and only an update brings it back. With an empty version cache there
+// is no update to repeat.
+bool HasLostFiles() {
+    const auto manager = UpdateManager::Instance();
+    return !manager->GetCurrentCacheVersion().empty() &&
+           DownloadTagsPackage::DownloadTagsRes(manager->AssetTags, GameDefine::PackageName)->TotalDownloadCount() > 0;
+}
+
+}  // namespace
 
 const std::vector<std::string>& InitCompleteFlow::AOTMetaAssemblyNames() {
     static const std::vector<std::string> names{"mscorlib.dll", "System.dll", "System.Core.dll", "Google.Protobuf.dll",
@@ -37,6 +49,7 @@ Base::Task InitCompleteFlow::StartLoad() {
         Log::Debug("dll:{0}  size:{1}", name, asset->Bytes().size());
     }
     Log::Debug("load dll finish");
+    if (HasLostFiles()) co_return Fail("Files of the last update are missing.");
     LoadMetadataForAOTAssemblies();
     LoadAssembly();
 }
@@ -63,8 +76,13 @@ void InitCompleteFlow::LoadAssembly() {
 void InitCompleteFlow::EndLoadAssembly(const CodeLoader::Assembly& assembly) {
     const auto entry = assembly.GetType("Entry");
     if (entry) CommandChannel::PrepareFor(entry);
-    if (!entry || !entry.Call(nullptr, "Start"))
-        return Fail(Base::Format("'{0}' has no Entry.Start.", assembly.Name()));
+    try {
+        if (!entry || !entry.Call(nullptr, "Start")) {
+            return Fail(Base::Format("'{0}' has no Entry.Start.", assembly.Name()));
+        }
+    } catch (...) {
+        return Fail("Entry.Start failed: " + Base::DescribeException(std::current_exception()));
+    }
     UpdateManager::Instance()->RemoveUpdateHandler();
     SwitchFlow<GameFlow>();
 }

@@ -12,8 +12,8 @@
 namespace GameLogic {
 
 /// Loads the play logic from the package and starts it. The package system checks its bytes against the signed manifest
-/// as it reads them. When they can not be had or used, the version cache is emptied, so that a retry repairs the
-/// install.
+/// as it reads them. When they can not be had, used or started, or when other files of the last update are gone, the
+/// version cache is emptied, so that a retry repairs the install.
 class InitCompleteFlow final : public LauncherFlow {
 public:
     static constexpr const char* HotDllName = "Ravelund.dll";

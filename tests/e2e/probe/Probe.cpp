@@ -1,6 +1,6 @@
 // Play logic for tests. It counts its starts in a preference, prints its asset "label" and the size of the heap, and
 // reads the assets "filler0", "filler1" and so on. Then it does what its asset "script" says: "restart <times>",
-// "focus", "wait", or by default nothing but report that it is ready.
+// "focus", "throw", "wait", or by default nothing but report that it is ready.
 
 #include <cstdio>
 
@@ -75,6 +75,8 @@ struct Entry {
                 startsOfThisRun == 1 ? 700 : 0);
         } else if (script == "focus") {
             RegainFocus();
+        } else if (script == "throw") {
+            throw std::runtime_error("no tiles");
         } else if (script != "wait") {
             Ready();
         }

@@ -197,6 +197,46 @@ TEST_F(LauncherFlowTest, PlayLogicForAnotherClientIsRefusedUntilTheServerHasABet
     EXPECT_EQ(server.Count("preLogin"), 2);
 }
 
+TEST_F(LauncherFlowTest, PlayLogicThatFailsToStartGetsARetry) {
+    server.Publish("1.0.0.2", {{"texts/script.txt", "throw"}});
+    Launch();
+    ASSERT_TRUE(AwaitDialog(Texts().k_1001009()));
+    EXPECT_THAT(engine->TakeConsole(), testing::Contains(HasSubstr("no tiles")));
+
+    server.Publish("1.0.0.3");
+    Tap("ConfirmBtn");
+    EXPECT_TRUE(Await([] { return !UpdateWindow::Instance(); }));
+}
+
+TEST_F(LauncherFlowTest, AnInterruptedUpdateForAnotherApplicationVersionIsNotRecordedAsReached) {
+    server.Publish("1.0.1.1");
+    server.Break(".bundle", GameServer::Status(500));
+    Launch();
+    ASSERT_TRUE(AwaitDialog(Texts().k_1001009()));
+
+    server.Break(".version", GameServer::Status(500));
+    EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart);
+    ASSERT_TRUE(AwaitDialog(Texts().k_1001008()));
+    EXPECT_EQ(UpdateManager::Instance()->GetCurrentCacheVersion(), "");
+}
+
+TEST_F(LauncherFlowTest, ContentThatTheCacheHasLostIsFetchedBeforeThePlayLogicStarts) {
+    server.Publish("1.0.0.2", {{"texts/label.txt", "east"}});
+    Launch();
+    ASSERT_TRUE(AwaitPlayLogic());
+    for (const auto& file : std::filesystem::directory_iterator(data / "packages/Ravelund")) {
+        if (Base::ReadTextFile(file).ends_with("east")) std::filesystem::remove(file);
+    }
+
+    EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart);
+    ASSERT_TRUE(AwaitDialog(Texts().k_1001009()));
+    EXPECT_THAT(engine->TakeConsole(), testing::Contains(HasSubstr("Files of the last update are missing.")));
+    EXPECT_EQ(Starts(), 1);
+    Tap("ConfirmBtn");
+    EXPECT_TRUE(AwaitPlayLogic(2));
+    EXPECT_EQ(server.Count(".bundle"), 3);
+}
+
 TEST_F(LauncherFlowTest, TheCheckAfterARegainOfFocusOnlyReports) {
     using namespace PlatformEventDefine;
     Launch();
