@@ -61,7 +61,8 @@ std::string_view Row::* ColumnOf(Language language) {
 
 }  // namespace
 
-LocalizationDefine::LocalizationDefine() : systemLanguage(static_cast<Language>(Engine::Application::SystemLanguage())) {}
+LocalizationDefine::LocalizationDefine()
+    : systemLanguage(static_cast<Language>(Engine::Application::SystemLanguage())) {}
 
 const LocalizationDefine& LocalizationDefine::GetInstance() {
     static LocalizationDefine instance;

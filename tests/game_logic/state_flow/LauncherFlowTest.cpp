@@ -53,7 +53,7 @@ TEST_F(LauncherFlowTest, MakesThirtyAttemptsASecondApartAndThenWaitsForThePlayer
         ASSERT_TRUE(AwaitAttempt(attempt));
         engine->RunFor(0.9);
         ASSERT_EQ(server.Count("preLogin"), attempt);
-        engine->RunFor(0.16);
+        engine->RunFrame(0.13);  // One frame, so that no time passes after a quick answer.
     }
     engine->RunFor(5);
     EXPECT_EQ(server.Count("preLogin"), 30);
