@@ -52,28 +52,70 @@ std::string ZeroPadded(std::string number, std::size_t digits) {
     return number;
 }
 
+bool IsDigitPlace(char c) {
+    return c == '0' || c == '#';
+}
+
+// Fills the places from the right, and the first takes every digit that is left. A comma between places groups them.
+std::string FillWholePart(std::string_view pattern, std::string digits) {
+    const auto first = pattern.find_first_of("0#");
+    if (digits == "0") digits.clear();
+    if (first == std::string_view::npos) return std::string(pattern) + digits;
+    const auto places = pattern.substr(first, pattern.find_last_of("0#") + 1 - first);
+    const auto required = places.substr(std::min(places.find('0'), places.size()));
+    digits = ZeroPadded(std::move(digits), static_cast<std::size_t>(std::ranges::count_if(required, IsDigitPlace)));
+    if (places.find(',') != std::string_view::npos) digits = Grouped(std::move(digits));
+
+    std::string text(pattern.substr(first + places.size()));
+    const auto takeLast = [&] {
+        text.insert(text.begin(), digits.back());
+        digits.pop_back();
+    };
+    for (auto at = places.size() - 1; at > 0; --at) {
+        if (IsDigitPlace(places[at])) {
+            if (!digits.empty()) takeLast();
+            if (digits.ends_with(',')) takeLast();
+        } else if (places[at] != ',') {
+            text.insert(text.begin(), places[at]);
+        }
+    }
+    return fmt::format("{}{}{}", pattern.substr(0, first), digits, text);
+}
+
+// With its point, unless no digit is left once the zeros in the places after the last "0" are dropped.
+std::string FillFraction(std::string_view pattern, std::string_view digits) {
+    const auto required = std::ranges::count_if(pattern.substr(0, pattern.rfind('0') + 1), IsDigitPlace);
+    while (std::ssize(digits) > required && digits.ends_with('0')) digits.remove_suffix(1);
+    std::string text = digits.empty() ? "" : ".";
+    for (const char c : pattern) {
+        if (!IsDigitPlace(c)) {
+            text += c;
+        } else if (!digits.empty()) {
+            text += digits.front();
+            digits.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+std::string_view After(std::string_view text, std::size_t separator) {
+    return separator < text.size() ? text.substr(separator + 1) : std::string_view();
+}
+
 template <class Number>
 std::string ByPattern(Number number, std::string_view pattern) {
-    const auto first = pattern.find_first_of("0#.");
-    if (first == std::string_view::npos) return std::string(pattern);
-    const auto end = std::min(pattern.find_first_not_of("0#.,", first), pattern.size());
-    const auto digits = pattern.substr(first, end - first);
-    const auto whole = digits.substr(0, digits.find('.'));
-    const auto fraction = digits.substr(std::min(whole.size() + 1, digits.size()));
-
-    const int decimals = std::min(static_cast<int>(fraction.size()), MaxPrecision);
+    if (std::ranges::none_of(pattern, IsDigitPlace)) return std::string(pattern);
+    const auto point = std::min(pattern.find(".0"), pattern.find(".#"));
+    const auto fraction = After(pattern, point);
+    const auto decimals =
+        static_cast<int>(std::min<std::ptrdiff_t>(std::ranges::count_if(fraction, IsDigitPlace), MaxPrecision));
     const bool isPercent = pattern.find('%') != std::string_view::npos;
-    auto text = isPercent ? Fixed(static_cast<double>(number) * 100, decimals) : Fixed(number, decimals);
-    for (auto spare = decimals - std::ranges::count(fraction, '0'); spare > 0 && text.ends_with('0'); --spare) {
-        text.pop_back();
-    }
-    if (text.ends_with('.')) text.pop_back();
+    const auto text = isPercent ? Fixed(static_cast<double>(number) * 100, decimals) : Fixed(number, decimals);
 
-    const auto wholeDigits = static_cast<std::size_t>(std::ranges::count(whole, '0'));
-    if (wholeDigits == 0 && text[FirstDigit(text)] == '0') text.erase(FirstDigit(text), 1);
-    text = ZeroPadded(std::move(text), wholeDigits);
-    if (whole.find(',') != std::string_view::npos) text = Grouped(std::move(text));
-    return fmt::format("{}{}{}", pattern.substr(0, first), text, pattern.substr(end));
+    const auto first = FirstDigit(text);
+    const auto end = EndOfWholePart(text);
+    return text.substr(0, first) + FillWholePart(pattern.substr(0, point), text.substr(first, end - first)) +
+           FillFraction(fraction, After(text, end));
 }
 
 template <class Number>
@@ -112,7 +154,7 @@ std::string FormatNumber(Number number, std::size_t width, std::string_view spec
 void AppendPlaceholder(std::string& text, std::string_view format, std::string_view placeholder,
                        std::span<const FormatArgument> arguments) {
     const auto head = placeholder.substr(0, placeholder.find(':'));
-    const auto specifier = placeholder.substr(std::min(head.size() + 1, placeholder.size()));
+    const auto specifier = After(placeholder, head.size());
     const auto comma = head.find(',');
     const auto index = ParseNumber<std::size_t>(head.substr(0, comma));
     const auto alignment = comma == std::string_view::npos ? 0 : ParseNumber<int>(head.substr(comma + 1));

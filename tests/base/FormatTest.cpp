@@ -24,6 +24,8 @@ TEST(FormatTest, ShapesNumbers) {
         {Format("{0:X} {1:x4}", std::int16_t{-1}, 255), "FFFF 00ff"},
         {Format("{0:P1}", 0.256), "25.6 %"},
         {Format("{0:00} {1:0.##} {2:#,##0.0#} {3:0%}", 5, 2.0, 1234.567, 0.5), "05 2 1,234.57 50%"},
+        {Format("{0:00:00} {1:00:00} {2:0-000 0.0 0}", 905, 123456, 42.257), "09:05 1234:56 0-004 2.2 6"},
+        {Format("{0:¥#,##0} {1:0 pts.} {2:#.#0} [{3:#}]", -1234567, 7, 0.5, 0), "-¥1,234,567 7 pts. .50 []"},
         {Format("{0:F1} {1}", NAN, -INFINITY), "NaN -Infinity"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
