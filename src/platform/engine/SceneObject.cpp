@@ -227,8 +227,8 @@ void SceneObject::NotifyOwn(void (Component::*callback)()) {
     for (std::size_t i = 0; i < mComponents.size();) {
         auto* component = mComponents[i].get();
         if (component->mIsAwake) Base::RunReported([&] { (component->*callback)(); });
-        // When the callback has destroyed its component, the next one stands in this place.
-        if (component->mOwner) ++i;
+        // When the callback has destroyed its component or an earlier one, the next one stands in this place.
+        if (i < mComponents.size() && mComponents[i].get() == component) ++i;
     }
 }
 

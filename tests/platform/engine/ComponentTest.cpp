@@ -73,6 +73,18 @@ TEST_F(ComponentTest, AnyCallbackMayChangeAnything) {
     }
 }
 
+TEST_F(ComponentTest, DestroyingAnEarlierComponentMakesNoLaterOneMissANotice) {
+    const auto first = Add("a");
+    first->Owner().AddComponent<Probe>();
+    first->Owner().AddComponent<Probe>();
+    Probe::reactions["a.moved"] = [&](Probe&) {
+        Probe::reactions["a.moved"] = [&](Probe&) { first->DestroyImmediate(); };
+    };
+    Take();
+    first->Transform().SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(Take(), ElementsAre("a.moved", "a.moved", "a.disable", "a.destroy", "a.moved"));
+}
+
 TEST_F(ComponentTest, AThrowingComponentCostsOnlyItsOwnCallback) {
     Add("A");
     Add("B");

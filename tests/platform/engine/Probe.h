@@ -34,6 +34,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnMoved() override { Note("moved"); }
     void OnAppQuit() override { Note("quit"); }
     void Ping() { Note("ping"); }
     void Say(const std::string& word) { Note(word); }
