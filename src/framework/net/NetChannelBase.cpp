@@ -1,5 +1,6 @@
 #include "framework/net/NetChannelBase.h"
 
+#include "base/MainThread.h"
 #include "framework/base/FrameworkManager.h"
 #include "framework/log/Log.h"
 #include "framework/net/NetEventArgs.h"
@@ -9,11 +10,31 @@ namespace {
 
 constexpr const char* DestroyedError = "Channel is destroyed.";
 
+void FreeLater(std::shared_ptr<Base::Object> object) {
+    if (object) Base::MainThread::Post([held = std::move(object)] {});
+}
+
 }  // namespace
 
 NetChannelBase::NetChannelBase(std::string name)
     : mName(std::move(name)), mEventManager(FrameworkManager::GetManager<Event::IEventManager>()) {
     if (!mEventManager) throw FrameworkException("EventManager is invalid.");
+}
+
+void NetChannelBase::AddEncoderHandler(std::shared_ptr<IEncodeHandler> handler) {
+    FreeLater(std::exchange(mEncodeHandler, std::move(handler)));
+}
+
+void NetChannelBase::AddDecoderHandler(std::shared_ptr<IDecoderHandler> handler) {
+    FreeLater(std::exchange(mDecoderHandler, std::move(handler)));
+}
+
+void NetChannelBase::AddReceivePostProcessingHandler(std::shared_ptr<IReceivePostProcessingHandler> handler) {
+    FreeLater(std::exchange(mReceivePostProcessingHandler, std::move(handler)));
+}
+
+void NetChannelBase::AddSendPreProcesHandler(std::shared_ptr<ISendPreProcesHandler> handler) {
+    FreeLater(std::exchange(mSendPreProcesHandler, std::move(handler)));
 }
 
 void NetChannelBase::Connect(const ConnectOptionBase& option) {
@@ -46,6 +67,7 @@ void NetChannelBase::InternalConnect() {
 
 void NetChannelBase::OnOpened() {
     mState = SocketState::Connected;
+    mSender = this;
     PublishConnected({});
 }
 
@@ -71,9 +93,8 @@ void NetChannelBase::EndConnection(const std::string& error) {
 
 void NetChannelBase::SetLoginStatus(LoginStatus status) {
     if (std::exchange(mLoginStatus, status) == status || status != LoginStatus::OnLine) return;
-    const auto held = shared_from_this();
     for (const auto& kept : mCache.Kept()) {
-        if (const auto package = kept.Lock(); package && CheckConnected()) Transmit(package);
+        if (const auto package = kept.Lock(); package && CheckConnected()) Transmit(*package);
     }
 }
 
@@ -83,34 +104,33 @@ bool NetChannelBase::CheckConnected() const {
 }
 
 std::shared_ptr<IPackage> NetChannelBase::MakePackage(const Base::Any& message) {
-    const auto handler = mSendPreProcesHandler;
-    auto package = handler ? handler->Proces(*this, message) : nullptr;
-    return package && CheckConnected() ? package : nullptr;
+    if (mIsDestroyed || !mSendPreProcesHandler) return nullptr;
+    auto package = mSendPreProcesHandler->Proces(*this, message);
+    if (package && !CheckConnected()) return nullptr;
+    return package;
 }
 
-void NetChannelBase::SendNew(const std::shared_ptr<IPackage>& package) {
-    Transmit(package);
+void NetChannelBase::SendNew(std::shared_ptr<IPackage> package) {
+    Transmit(*package);
     if (mLoginStatus == LoginStatus::OnLine) {
-        mCache.Keep(package);
+        mCache.Keep(std::move(package));
     } else {
-        mCache.Spend(package);
+        mCache.Spend(std::move(package));
         ReleaseSpent();
     }
 }
 
 void NetChannelBase::Send(const Base::Any& message) {
-    const auto held = shared_from_this();
-    if (const auto package = MakePackage(message)) SendNew(package);
+    if (auto package = MakePackage(message)) SendNew(std::move(package));
 }
 
 std::shared_ptr<INetHandle> NetChannelBase::SendWithHandle(const Base::Any& message) {
-    const auto held = shared_from_this();
-    const auto package = MakePackage(message);
+    auto package = MakePackage(message);
     if (!package) return nullptr;
     const auto serial = package->CSerialId();
     const auto found = mNetHandles.find(serial);
     auto handle = found == mNetHandles.end() ? nullptr : found->second.use.Lock();
-    if (!handle || SendsRepeatedSerial()) SendNew(package);
+    if (!handle || SendsRepeatedSerial()) SendNew(std::move(package));
     if (mIsDestroyed) return nullptr;
     if (!handle) {
         handle = NetHandle::Create();
@@ -125,19 +145,17 @@ std::shared_ptr<NetHandle> NetChannelBase::TakeHandle(std::uint32_t serial) {
 }
 
 const Base::Bytes& NetChannelBase::Encode(IPackage& package) {
-    const auto handler = mEncodeHandler;
-    if (!handler) throw FrameworkException("EncodeHandler is invalid.");
+    if (!mEncodeHandler) throw FrameworkException("EncodeHandler is invalid.");
     mWriter.Clear();
-    handler->Encode(package, mWriter);
+    mEncodeHandler->Encode(package, mWriter);
     return mWriter.Data();
 }
 
 std::shared_ptr<IPackage> NetChannelBase::Decode(Base::ByteSpan body) {
-    const auto decoder = mDecoderHandler;
-    if (!decoder) throw FrameworkException("DecoderHandler is invalid.");
+    if (!mDecoderHandler) throw FrameworkException("DecoderHandler is invalid.");
     Base::ByteReader reader(body);
-    auto package = decoder->Decode(reader);
-    const auto filter = mReceivePostProcessingHandler;
+    auto package = mDecoderHandler->Decode(reader);
+    auto* filter = mReceivePostProcessingHandler.get();
     if (package && filter && !filter->PostProcessing(*this, package)) return nullptr;
     return package;
 }
@@ -149,7 +167,7 @@ void NetChannelBase::Dispatch(std::shared_ptr<IPackage> package) {
     mCache.Acknowledge(serial);
     ReleaseSpent();
     if (mIsDestroyed) return ReferencePool::Release(std::move(e));
-    Base::RunReported([&] { mEventManager->PublishNow(this, std::move(e)); });
+    Base::RunReported([&] { mEventManager->PublishNow(mSender, std::move(e)); });
 }
 
 void NetChannelBase::Refuse(const IPackage& package, const std::string& error) {
@@ -163,13 +181,13 @@ void NetChannelBase::ReleaseSpent() {
 }
 
 void NetChannelBase::Destroy() {
-    const auto held = shared_from_this();
+    FreeLater(shared_from_this());
     mIsDestroyed = true;
     mName.clear();
-    mDecoderHandler = nullptr;
-    mEncodeHandler = nullptr;
-    mReceivePostProcessingHandler = nullptr;
-    mSendPreProcesHandler = nullptr;
+    AddDecoderHandler(nullptr);
+    AddEncoderHandler(nullptr);
+    AddReceivePostProcessingHandler(nullptr);
+    AddSendPreProcesHandler(nullptr);
     DropQueues();
     if (mState == SocketState::Connected) BeginClosing();
     if (mState == SocketState::Closing) EndConnection({});

@@ -13,7 +13,8 @@
 namespace Framework::Net {
 
 /// What the transports have in common: the connection's state, the handlers, the response handles and the resend
-/// cache. Owned by a shared_ptr; whatever calls out to the play logic holds the channel meanwhile.
+/// cache. The module owns it until `Destroy`. The memory of a destroyed channel and of a replaced handler lasts until
+/// the main thread's queue is next drained, so a call out to the play logic need hold neither.
 class NetChannelBase : public INetChannel {
 public:
     const std::string& Name() const final { return mName; }
@@ -24,14 +25,10 @@ public:
     void Send(const Base::Any& message) final;
     std::shared_ptr<INetHandle> SendWithHandle(const Base::Any& message) final;
 
-    void AddEncoderHandler(std::shared_ptr<IEncodeHandler> handler) final { mEncodeHandler = std::move(handler); }
-    void AddDecoderHandler(std::shared_ptr<IDecoderHandler> handler) final { mDecoderHandler = std::move(handler); }
-    void AddReceivePostProcessingHandler(std::shared_ptr<IReceivePostProcessingHandler> handler) final {
-        mReceivePostProcessingHandler = std::move(handler);
-    }
-    void AddSendPreProcesHandler(std::shared_ptr<ISendPreProcesHandler> handler) final {
-        mSendPreProcesHandler = std::move(handler);
-    }
+    void AddEncoderHandler(std::shared_ptr<IEncodeHandler> handler) final;
+    void AddDecoderHandler(std::shared_ptr<IDecoderHandler> handler) final;
+    void AddReceivePostProcessingHandler(std::shared_ptr<IReceivePostProcessingHandler> handler) final;
+    void AddSendPreProcesHandler(std::shared_ptr<ISendPreProcesHandler> handler) final;
 
     virtual void Update(float elapseSeconds, float realElapseSeconds) = 0;
     /// Closes the channel for good, and fails its pending handles.
@@ -49,7 +46,7 @@ protected:
     virtual void CheckOption() const = 0;
     virtual std::unique_ptr<Platform::Net::Socket> OpenSocket(Platform::Net::SocketEvents events) = 0;
     /// Sends or queues a package, while connected. The resend cache owns it.
-    virtual void Transmit(const std::shared_ptr<IPackage>& package) = 0;
+    virtual void Transmit(IPackage& package) = 0;
     virtual bool HasQueuedPackages() const = 0;
     /// Whether `SendWithHandle` sends a package whose serial has a pending handle already.
     virtual bool SendsRepeatedSerial() const = 0;
@@ -94,10 +91,11 @@ private:
     void OnOpened();
     bool CheckConnected() const;
     std::shared_ptr<IPackage> MakePackage(const Base::Any& message);
-    void SendNew(const std::shared_ptr<IPackage>& package);
+    void SendNew(std::shared_ptr<IPackage> package);
     std::shared_ptr<NetHandle> TakeHandle(std::uint32_t serial);
 
     std::string mName;
+    Base::Any mSender;  // This channel, made once for all the packages that it publishes.
     const std::shared_ptr<Event::IEventManager> mEventManager;
     std::shared_ptr<IDecoderHandler> mDecoderHandler;
     std::shared_ptr<IEncodeHandler> mEncodeHandler;

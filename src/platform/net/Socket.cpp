@@ -13,8 +13,8 @@ Socket::~Socket() {
     if (!mIsClosing) Transport::Post([link = std::move(mLink)] { link->Cut(); });
 }
 
-void Socket::Send(Base::Bytes data) {
-    Transport::Post([link = mLink, bytes = std::move(data)]() mutable { link->Send(std::move(bytes)); });
+void Socket::Send(Base::ByteSpan data) {
+    if (!mIsClosing) mLink->Send(data);
 }
 
 void Socket::Close() {

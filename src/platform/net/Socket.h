@@ -39,8 +39,8 @@ public:
     /// Nothing is reported any more. The connection is cut, unless `Close` is already ending it.
     ~Socket();
 
-    /// Once opened. A WebSocket sends one binary message.
-    void Send(Base::Bytes data);
+    /// Once opened. It never waits: what can not go out at once is copied. A WebSocket sends one binary message.
+    void Send(Base::ByteSpan data);
     /// Once opened: ends the connection in an orderly way, after what was sent before.
     void Close();
 

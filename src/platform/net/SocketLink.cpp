@@ -12,8 +12,17 @@ constexpr std::size_t BytesPerReport = 256;
 
 }  // namespace
 
-void SocketLink::Send(Base::Bytes data) {
-    if (mHasEnded || mIsClosing) return;
+void SocketLink::Send(Base::ByteSpan data) {
+    const auto rest = mUnwrittenSends == 0 ? WriteAtOnce(data) : data;
+    if (!rest) return;
+    ++mUnwrittenSends;
+    Transport::Post([self = shared_from_this(), bytes = Base::Bytes(rest->begin(), rest->end())]() mutable {
+        self->Enqueue(std::move(bytes));
+    });
+}
+
+void SocketLink::Enqueue(Base::Bytes data) {
+    if (mHasEnded) return;
     mOutbox.push_back(std::move(data));
     if (mOutbox.size() == 1) WriteNext();
 }
@@ -45,6 +54,7 @@ void SocketLink::Written(Transport::Error error) {
         return;
     }
     mOutbox.pop_front();
+    --mUnwrittenSends;
     WriteNext();
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/net/Socket.h"
@@ -17,16 +18,20 @@ public:
     explicit SocketLink(SocketEvents events) : mEvents(std::move(events)) {}
     virtual ~SocketLink() = default;
 
-    /// Main thread.
+    // Main thread.
     void StopReporting() { mEvents = {}; }
+    void Send(Base::ByteSpan data);
 
     /// Begins to connect.
     virtual void Open() = 0;
-    void Send(Base::Bytes data);
     void Close();
     void Cut();
 
 protected:
+    /// Main thread, while nothing is queued: sends what the connection takes without waiting, which spares a change of
+    /// threads. Gives the rest, or nothing when all is gone.
+    virtual std::optional<Base::ByteSpan> WriteAtOnce(Base::ByteSpan data) { return data; }
+
     // Each of these begins a step, and calls one of the functions below when that is over.
     virtual void Read() = 0;
     virtual void Write(Base::ByteSpan data) = 0;
@@ -52,12 +57,14 @@ protected:
     }
 
 private:
+    void Enqueue(Base::Bytes data);
     void ReadUnlessBehind();
     void WriteNext();
     void Report(Base::Delegate<void(const SocketEvents& events)> report);
 
     SocketEvents mEvents;  // Main thread only.
     std::atomic<std::size_t> mUnreportedBytes = 0;
+    std::atomic<std::size_t> mUnwrittenSends = 0;  // In the outbox, or on their way to it.
 
     Transport mTransport;
     std::deque<Base::Bytes> mOutbox;  // The first is being written.

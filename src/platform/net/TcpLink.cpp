@@ -31,6 +31,11 @@ private:
                         }));
     }
 
+    std::optional<Base::ByteSpan> WriteAtOnce(Base::ByteSpan data) override {
+        const auto rest = data.subspan(Wire().TryWritePlain(boost::asio::buffer(data.data(), data.size())));
+        return rest.empty() ? std::nullopt : std::optional(rest);
+    }
+
     void Write(Base::ByteSpan data) override {
         Wire().WriteSome({boost::asio::buffer(data.data(), data.size())},
                          WhileOpen([this, data](Transport::Error error, std::size_t size) {

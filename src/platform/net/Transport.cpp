@@ -1,6 +1,8 @@
 #include "platform/net/Transport.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 
 #include <boost/asio/connect.hpp>
@@ -9,6 +11,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <sys/socket.h>
 
 #include "base/Immortal.h"
 #include "platform/net/IoThread.h"
@@ -70,6 +73,7 @@ struct Transport::State {
     std::optional<Asio::ssl::stream<Tcp::socket&>> tls;
     Asio::steady_timer alarm{Context()};
     bool isClosed = false;
+    std::mutex closing;  // Keeps the descriptor open while another thread writes to it.
 };
 
 Asio::io_context& Transport::Context() {
@@ -127,6 +131,13 @@ void Transport::WriteSome(const Pieces& pieces, Transferred done) {
     mState->socket.async_write_some(pieces, std::move(done));
 }
 
+std::size_t Transport::TryWritePlain(Asio::const_buffer buffer) {
+    const std::scoped_lock lock(mState->closing);
+    if (mState->isClosed) return 0;
+    const auto count = send(mState->socket.native_handle(), buffer.data(), buffer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    return static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+}
+
 void Transport::ShutdownSending() {
     Error ignored;
     mState->socket.shutdown(Tcp::socket::shutdown_send, ignored);
@@ -134,6 +145,7 @@ void Transport::ShutdownSending() {
 
 void Transport::Close() {
     Error ignored;
+    const std::scoped_lock lock(mState->closing);
     mState->isClosed = true;
     mState->resolver.cancel();
     mState->socket.close(ignored);

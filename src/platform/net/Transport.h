@@ -37,6 +37,9 @@ public:
 
     void ReadSome(boost::asio::mutable_buffer buffer, Transferred done);
     void WriteSome(const Pieces& pieces, Transferred done);
+    /// Once connected, and without TLS: writes what fits without waiting, and returns how much that was. A failure
+    /// writes nothing, and is left for the next `WriteSome` to find. Any thread.
+    std::size_t TryWritePlain(boost::asio::const_buffer buffer);
     void ShutdownSending();
     /// Ends whatever is under way, the alarm included.
     void Close();

@@ -164,6 +164,25 @@ TEST_F(TcpChannelTest, AFloodWhileNoFrameRunsArrivesWholeAfterwards) {
     EXPECT_TRUE(Await(Count).back() == "200 " + text);
 }
 
+TEST_F(TcpChannelTest, APeerThatDoesNotReadHoldsUpNoFrameAndLaterGetsAllInOrder) {
+    Connect();
+    const std::string text(60000, 'z');
+    std::string expected;
+    const auto sendFrames = [&](std::uint32_t first, std::uint32_t end) {
+        for (auto serial = first; serial < end; ++serial) {
+            channel->Send(Make(serial, text));
+            expected += Frame(serial, text);
+            FrameworkScope::Tick();
+        }
+    };
+    sendFrames(0, 200);
+    std::string received;
+    std::jthread reader([&] { received = peer.Read(400 * Frame(0, text).size()); });
+    sendFrames(200, 400);
+    reader.join();
+    EXPECT_TRUE(received == expected);
+}
+
 TEST_F(TcpChannelTest, EveryEndGivesOneClosedEventBehindThePackagesThatCameBefore) {
     const std::pair<Base::Action, std::string> cases[] = {
         {[&] { peer.Close(); }, "received no data..."},
@@ -235,6 +254,27 @@ TEST_F(TcpChannelTest, AHandleReleasedEarlyIsNotCompletedInItsNextUse) {
     peer.Write(Frame(1, "late"));
     Await(1);
     EXPECT_FALSE(second->IsDone());
+}
+
+TEST_F(TcpChannelTest, AnEncoderMayDestroyItsChannelAndStillReadItsPackage) {
+    struct Destroyer final : IEncodeHandler {
+        void Encode(IPackage& package, Base::ByteWriter&) override {
+            destroy();
+            EXPECT_EQ(package.Body(), expected);
+        }
+        Base::Action destroy;
+        Base::Any expected = "first";
+    };
+    auto encoder = std::make_shared<Destroyer>();
+    encoder->destroy = [&] { net->DestroyNetChannel(std::exchange(channel, nullptr)); };
+    const std::weak_ptr watched = encoder;
+    channel->AddEncoderHandler(std::move(encoder));
+    Connect();
+    channel->Send(Make(1, "first"));
+    channel->Send(Make(2, "second"));
+    EXPECT_THAT(Await(1), ElementsAre("closed '' "));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(peer.Read(1), "");
 }
 
 TEST_F(TcpChannelTest, AListenerMayCloseOrDestroyTheChannel) {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "base/ScopeExit.h"
 #include "framework/log/Log.h"
 
 namespace Framework::Net {
 namespace {
 
 constexpr std::size_t HeaderLength = 2;
-constexpr std::size_t UsualFrameLength = 128;
 
 // Never empty, since an empty error means a normal close.
 template <class Step>
@@ -65,32 +65,31 @@ void TcpChannel::OnFailed(const std::string& error) {
 
 void TcpChannel::Update(float, float) {
     if (State() != SocketState::Connected) return;
-    const auto held = shared_from_this();
     if (mLoss) return Close(*mLoss);
     auto error = FailureOf([this] { ProcessSend(); });
+    ReleaseSpent();
     if (error.empty()) error = ProcessReceived();
     if (!error.empty()) Close(std::move(error));
 }
 
 void TcpChannel::ProcessSend() {
-    Base::Bytes batch;
-    batch.reserve(mSendPackages.size() * UsualFrameLength);
-    // By position and holding the package, because the encoder and a refused package's listeners may send or close.
-    for (std::size_t i = 0; i < mSendPackages.size(); ++i) AppendFrame(*std::shared_ptr(mSendPackages[i]), batch);
+    mBatch.Clear();
+    mIsFraming = true;
+    const Base::ScopeExit done([this] { mIsFraming = false; });
+    // By position, because the encoder and a refused package's listeners may send or close.
+    for (std::size_t i = 0; i < mSendPackages.size(); ++i) AppendFrame(*mSendPackages[i]);
     mSendPackages.clear();
-    ReleaseSpent();
-    if (!batch.empty() && State() == SocketState::Connected) Socket().Send(std::move(batch));
+    if (!mBatch.Data().empty() && State() == SocketState::Connected) Socket().Send(mBatch.Data());
 }
 
-void TcpChannel::AppendFrame(IPackage& package, Base::Bytes& batch) {
+void TcpChannel::AppendFrame(IPackage& package) {
     const auto& body = Encode(package);
     if (body.size() > MaxBodyLength) {
         return Refuse(package,
                       Base::Format("Package body of {0} bytes is over the limit of {1}.", body.size(), MaxBodyLength));
     }
-    batch.push_back(static_cast<std::uint8_t>(body.size() >> 8));
-    batch.push_back(static_cast<std::uint8_t>(body.size()));
-    batch.insert(batch.end(), body.begin(), body.end());
+    mBatch.Write<std::uint16_t>(static_cast<std::uint16_t>(body.size()), std::endian::big);
+    mBatch.WriteBytes(body);
 }
 
 std::string TcpChannel::ProcessReceived() {
@@ -124,7 +123,6 @@ void TcpChannel::Close(std::string error) {
         Disconnect();
         return LogOut();
     }
-    const auto held = shared_from_this();
     BeginClosing();
     mSendPackages.clear();
     ReleaseSpent();

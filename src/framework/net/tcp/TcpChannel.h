@@ -27,8 +27,8 @@ private:
     void SetOption(const ConnectOptionBase& option) override;
     void CheckOption() const override;
     std::unique_ptr<Platform::Net::Socket> OpenSocket(Platform::Net::SocketEvents events) override;
-    void Transmit(const std::shared_ptr<IPackage>& package) override { mSendPackages.push_back(package); }
-    bool HasQueuedPackages() const override { return !mSendPackages.empty(); }
+    void Transmit(IPackage& package) override { mSendPackages.push_back(&package); }
+    bool HasQueuedPackages() const override { return mIsFraming || !mSendPackages.empty(); }
     bool SendsRepeatedSerial() const override { return true; }
     void DropQueues() override;
 
@@ -38,14 +38,16 @@ private:
 
     void Close(std::string error);
     void ProcessSend();
-    void AppendFrame(IPackage& package, Base::Bytes& batch);
+    void AppendFrame(IPackage& package);
     /// Returns the error when a frame can not be decoded; those behind it are dropped.
     std::string ProcessReceived();
     std::optional<Base::ByteSpan> TakeFrame();
     void DropReceived();
 
     std::optional<TcpConnectOption> mOption;
-    std::vector<std::shared_ptr<IPackage>> mSendPackages;
+    std::vector<IPackage*> mSendPackages;  // The resend cache gives none back while `HasQueuedPackages`.
+    bool mIsFraming = false;
+    Base::ByteWriter mBatch;
     Base::Bytes mReceived;
     std::size_t mReceivedPosition = 0;
     // Why the connection is gone. It is acted on in `Update`, behind the packages that came before.

@@ -17,8 +17,8 @@ std::unique_ptr<Platform::Net::Socket> WebSocketChannel::OpenSocket(Platform::Ne
     return Platform::Net::Socket::OpenWebSocket(mOption->Url(), std::move(events));
 }
 
-void WebSocketChannel::Transmit(const std::shared_ptr<IPackage>& package) {
-    const auto& message = Encode(*package);
+void WebSocketChannel::Transmit(IPackage& package) {
+    const auto& message = Encode(package);
     if (State() == SocketState::Connected) Socket().Send(message);  // The encoder may have closed the channel.
 }
 

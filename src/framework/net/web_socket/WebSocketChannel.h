@@ -23,7 +23,7 @@ private:
     void SetOption(const ConnectOptionBase& option) override;
     void CheckOption() const override;
     std::unique_ptr<Platform::Net::Socket> OpenSocket(Platform::Net::SocketEvents events) override;
-    void Transmit(const std::shared_ptr<IPackage>& package) override;
+    void Transmit(IPackage& package) override;
     bool HasQueuedPackages() const override { return false; }
     bool SendsRepeatedSerial() const override { return false; }
     void DropQueues() override {}
