@@ -7,7 +7,7 @@ namespace EngineBaseExtension {
 
 /// Touches the object only when its own flag differs.
 inline void SetActiveSilent(const Base::Ref<Engine::SceneObject>& go, bool active) {
-    if (go->IsActiveSelf() != active) go->SetActive(active);
+    if (go->IsActive() != active) go->SetActive(active);
 }
 
 }  // namespace EngineBaseExtension

@@ -67,7 +67,7 @@ void UpdateWindowTips::HideTips() {
 }
 
 const PatchTipsData* UpdateWindowTips::Shown() const {
-    return _data && Owner().IsActiveSelf() ? &*_data : nullptr;
+    return _data && Owner().IsActive() ? &*_data : nullptr;
 }
 
 void UpdateWindowTips::Close(Base::Action PatchTipsData::* action) {

@@ -34,14 +34,14 @@ void LogViewer::Receive(const Engine::ConsoleMessage& message) {
     const auto text = Base::EncodeUtf8(Base::DecodeUtf8(message.text).substr(0, MaxLineLength));
     mLines.push_front(Base::Format("{0}: {1}", message.level, text));
     if (mLines.size() > MaxLines) mLines.pop_back();
-    if (mPanel->IsActiveSelf()) ShowLines();
+    if (mPanel->IsActive()) ShowLines();
     Owner().Send("OnLog", message.text);
 }
 
 void LogViewer::Toggle() {
-    mPanel->SetActive(!mPanel->IsActiveSelf());
+    mPanel->SetActive(!mPanel->IsActive());
     ShowLines();
-    Owner().Send(mPanel->IsActiveSelf() ? "OnShowReporter" : "OnHideReporter");
+    Owner().Send(mPanel->IsActive() ? "OnShowReporter" : "OnHideReporter");
 }
 
 // The newest first, so that it is the oldest that fall off the screen.

@@ -59,7 +59,7 @@ std::vector<LayoutGroup::Slot> LayoutGroup::MeasureChildren(Axis axis) const {
     std::vector<Slot> slots;
     for (const auto& child : Transform().Children()) {
         const auto rect = child->Owner().GetComponent<Engine::RectTransform>();
-        if (!rect || !child->Owner().IsActiveSelf()) continue;
+        if (!rect || !child->Owner().IsActive()) continue;
         slots.push_back({rect, mSizesChildren ? Layout::PreferredSize(*rect, axis) : rect->Size()[axis],
                          mUsesChildScale ? child->LocalScale()[axis] : 1});
     }

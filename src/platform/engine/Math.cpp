@@ -1,7 +1,5 @@
 #include "platform/engine/Math.h"
 
-#include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/Bytes.h"
@@ -25,12 +23,6 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (!bytes || bytes->size() != 4) return std::nullopt;
     const auto channel = [&](int index) { return static_cast<float>((*bytes)[index]) / 255; };
     return Color{channel(0), channel(1), channel(2), channel(3)};
-}
-
-Color Lerp(const Color& from, const Color& to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
-            std::lerp(from.a, to.a, t)};
 }
 
 namespace {

@@ -37,9 +37,6 @@ struct Color {
     Color operator*(const Color& other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
 };
 
-/// `t` is clamped to 0..1.
-Color Lerp(const Color& from, const Color& to, float t);
-
 /// From its lower left corner. In JSON, the list of the four numbers.
 struct Rect {
     float x = 0;

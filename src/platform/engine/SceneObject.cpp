@@ -63,7 +63,7 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(mIsActiveSelf, active) != active && IsAlive()) Activate({Base::Share(*this)});
+    if (std::exchange(mIsActive, active) != active && IsAlive()) Activate({Base::Share(*this)});
 }
 
 // All flags are set before any callback runs, so that each callback sees a consistent hierarchy.
@@ -75,7 +75,7 @@ void SceneObject::Activate(const List& roots) {
 }
 
 void SceneObject::RefreshActivity(Components& changed) {
-    const bool isActive = mIsActiveSelf && (mParent ? mParent->mIsActiveInHierarchy : mScene != nullptr);
+    const bool isActive = mIsActive && (mParent ? mParent->mIsActiveInHierarchy : mScene != nullptr);
     if (std::exchange(mIsActiveInHierarchy, isActive) == isActive) return;
     changed.insert(changed.end(), mComponents.begin(), mComponents.end());
     for (const auto& child : mChildren) child->RefreshActivity(changed);

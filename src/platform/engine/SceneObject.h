@@ -51,7 +51,7 @@ public:
     void SetLayer(int layer);
 
     /// The object's own flag, and whether its ancestors' flags are all set too.
-    bool IsActiveSelf() const { return mIsActiveSelf; }
+    bool IsActive() const { return mIsActive; }
     bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
     void SetActive(bool active);
 
@@ -162,7 +162,7 @@ private:
 
     std::string mName;
     int mLayer = Layers::Default;
-    bool mIsActiveSelf = true;
+    bool mIsActive = true;
     bool mIsActiveInHierarchy = false;
     bool mIsDying = false;
     SceneObject* mParent = nullptr;

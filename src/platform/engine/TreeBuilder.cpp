@@ -24,7 +24,7 @@ private:
         auto copy = SceneObject::MakeDetached(source.mName);
         if (parent) copy->Link(parent, nullptr);
         copy->mLayer = source.mLayer;
-        copy->mIsActiveSelf = source.mIsActiveSelf;
+        copy->mIsActive = source.mIsActive;
         copy->Transform().SetLocalPosition(source.Transform().LocalPosition());
         copy->Transform().SetLocalRotation(source.Transform().LocalRotation());
         copy->Transform().SetLocalScale(source.Transform().LocalScale());
@@ -91,7 +91,7 @@ Base::Ref<SceneObject> TreeBuilder::Place(const std::shared_ptr<SceneObject>& ob
     SceneObject::CheckParent(parent);
     if (placement.localPosition) object->Transform().SetLocalPosition(*placement.localPosition);
     if (placement.localRotation) object->Transform().SetLocalRotation(*placement.localRotation);
-    if (placement.active) object->mIsActiveSelf = *placement.active;
+    if (placement.active) object->mIsActive = *placement.active;
     object->Reparent(parent, &Scenes::Active());
     return object;
 }
@@ -128,7 +128,7 @@ void TreeBuilder::ReadProperty(SceneObject& object, const std::string& name, con
     } else if (name == "id") {
         if (!mIds.emplace(value.AsText(), &object).second) throw Base::FormatError("another object has this id");
     } else if (name == "active") {
-        object.mIsActiveSelf = value.AsBool();
+        object.mIsActive = value.AsBool();
     } else if (name == "layer") {
         object.mLayer = value.IsText() ? Layers::IndexOf(value.AsText()) : Base::FromJson<int>(value);
         if (object.mLayer < 0 || object.mLayer >= Layers::Count) throw Base::FormatError("there is no such layer");

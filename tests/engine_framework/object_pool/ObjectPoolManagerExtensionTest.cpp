@@ -50,7 +50,7 @@ TEST_F(ObjectPoolManagerExtensionTest, AnObjectSpawnedDuringThePreloadStaysInUse
     Create({{"A", "", "Tile", 2, true}});
     const auto early = Pool("A")->Spawn();
     EXPECT_THAT(Settle(), ElementsAre("1", "success"));
-    EXPECT_TRUE(early->IsActiveSelf());
+    EXPECT_TRUE(early->IsActive());
     EXPECT_EQ(Pool("A")->UsingCount(), 1);
     EXPECT_EQ(Pool("A")->FreeCount(), 2);
 }
@@ -63,7 +63,7 @@ TEST_F(ObjectPoolManagerExtensionTest, ReturnedObjectsOutliveTheSceneAndLostOnes
     const auto table = SceneObject::Create("Table");
     for (const auto& tile : {returned, lost}) tile->Transform().SetParent(table->Transform());
     Pool("A")->Unspawn(returned);
-    EXPECT_FALSE(returned->IsActiveSelf());
+    EXPECT_FALSE(returned->IsActive());
 
     Engine::Scenes::Load(*engine.Parse<Engine::SceneAsset>(R"({"objects": []})", "Next.scene"),
                          Engine::SceneMode::Replace);

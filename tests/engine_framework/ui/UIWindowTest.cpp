@@ -21,7 +21,7 @@ protected:
         std::string listed, shown;
         for (const auto& row : *window->GetWidgets(id)) listed += row.As<Row>()->Name();
         for (const auto& child : window->Transform().Children()) {
-            if (child->Owner().IsActiveSelf()) shown += child->Name();
+            if (child->Owner().IsActive()) shown += child->Name();
         }
         EXPECT_EQ(listed, shown);
         return listed;
