@@ -107,6 +107,21 @@ TEST_F(ClientTest, ADamagedInstallRepairsItself) {
     EXPECT_EQ(server.Count(".bundle"), 2);
 }
 
+TEST_F(ClientTest, DamageThatOnlyTheFirstScreenFindsIsRepairedToo) {
+    server.Publish("1.0.0.1", {}, RAVELUND_SAMPLE_FOLDER);
+    ASSERT_EQ(Install(), 0) << output;
+    const int installed = server.Count(".bundle");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Data())) {
+        auto bytes = entry.path().extension() == ".bundle" ? Base::ReadTextFile(entry) : "";
+        const auto at = bytes.find("LanguageBtnLabel");
+        if (at == std::string::npos) continue;
+        bytes[at] = 'l';
+        Base::WriteFileAtomically(entry, Base::AsBytes(bytes));
+    }
+    EXPECT_EQ(Run({"--tap", "ConfirmBtn"}), 0) << output;
+    EXPECT_EQ(server.Count(".bundle"), installed + 1);
+}
+
 TEST_F(ClientTest, AnUpdateNeedsAGibibyteOfRoom) {
     server.Publish("1.0.0.1");
     const auto room = [&](std::int64_t bytes) {

@@ -183,7 +183,8 @@ void CheckAssetsFlow::RemoveTimer(int& id) {
 void CheckAssetsFlow::ShowConnectionError(Base::Action retry) {
     mIsErrorShown = true;
     const auto confirm = [this, retry = std::move(retry)] {
-        mIsErrorShown = false;
+        // A new series of attempts, with a watchdog of its own.
+        mIsErrorShown = isInOutSecond = false;
         retry();
     };
     UpdateWindowTips::StaticShowTip(UpdateWindowTips::RetryOrQuit(Texts().k_1001009(), {this, confirm}));

@@ -1,10 +1,12 @@
 #include "game_logic/state_flow/InitCompleteFlow.h"
 
+#include "engine_framework/common/GameEntry.h"
 #include "game_logic/command/CommandChannel.h"
 #include "game_logic/common/GameDefine.h"
 #include "game_logic/manager/GLDeviceMgr.h"
 #include "game_logic/patch/DownloadTagsPackage.h"
 #include "game_logic/patch/UpdateManager.h"
+#include "game_logic/patch/UpdateWindow.h"
 #include "game_logic/state_flow/GameFlow.h"
 #include "game_logic/state_flow/ReCheckAssetsFlow.h"
 
@@ -31,6 +33,8 @@ const std::vector<std::string>& InitCompleteFlow::AOTMetaAssemblyNames() {
 
 void InitCompleteFlow::OnEnter() {
     Log::Debug("InitCompleteFlow");
+    // Play logic that failed halfway has left subscriptions and windows behind, which a second start would trip over.
+    if (mIsHalfStarted) return EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart);
     GLDeviceMgr::Instance()->SetApplicationStartAction({this, [this] { SwitchFlow<ReCheckAssetsFlow>(); }});
     StartLoad();
 }
@@ -81,10 +85,24 @@ void InitCompleteFlow::EndLoadAssembly(const CodeLoader::Assembly& assembly) {
             return Fail(Base::Format("'{0}' has no Entry.Start.", assembly.Name()));
         }
     } catch (...) {
+        mIsHalfStarted = true;
         return Fail("Entry.Start failed: " + Base::DescribeException(std::current_exception()));
     }
     UpdateManager::Instance()->RemoveUpdateHandler();
     SwitchFlow<GameFlow>();
+    WatchFirstScreen();
+}
+
+// A bundle that the first screen finds damaged is dropped, and that screen then never closes the loading window.
+void InitCompleteFlow::WatchFirstScreen() {
+    constexpr float CheckMilliseconds = 1000;
+    const auto check = [this] {
+        if (!UpdateWindow::Instance()) return;
+        if (!HasLostFiles()) return WatchFirstScreen();
+        mIsHalfStarted = true;
+        Fail("Files of the last update are damaged.");
+    };
+    mTimerManager->CreateTimeout({this, check}, CheckMilliseconds);
 }
 
 void InitCompleteFlow::Fail(const std::string& error) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/timer/ITimerManager.h"
 #include "game_logic/state_flow/LauncherFlow.h"
 #include "platform/code_loader/CodeLoader.h"
 #include "platform/engine/Asset.h"
@@ -28,8 +29,11 @@ public:
 
 private:
     void OnEnter() override;
+    void WatchFirstScreen();
     void Fail(const std::string& error);
 
+    Framework::ModuleRef<Framework::ITimerManager> mTimerManager;
+    bool mIsHalfStarted = false;
     std::map<std::string, std::shared_ptr<Engine::TextAsset>> s_assetDatas;
 };
 

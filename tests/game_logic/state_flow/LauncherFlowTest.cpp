@@ -64,10 +64,13 @@ TEST_F(LauncherFlowTest, MakesThirtyAttemptsASecondApartAndThenWaitsForThePlayer
     EXPECT_TRUE(AwaitPlayLogic());
 }
 
-TEST_F(LauncherFlowTest, TheWatchdogAbandonsASilentServer) {
-    server.Break("preLogin", [](const auto&, auto& response) { response.stallAfter = 0; });
+TEST_F(LauncherFlowTest, TheWatchdogAbandonsASilentServerAlsoAfterARefusal) {
+    server.Break("preLogin", GameServer::Body(R"({"code": 1, "data": {}})"));
     Launch();
-    ASSERT_TRUE(Await([&] { return server.Count("preLogin") == 1; }));
+    ASSERT_TRUE(AwaitDialog(Texts().k_1001009()));
+    server.Break("preLogin", [](const auto&, auto& response) { response.stallAfter = 0; });
+    Tap("ConfirmBtn");
+    ASSERT_TRUE(Await([&] { return server.Count("preLogin") == 2; }));
     engine->RunFor(19.9);
     EXPECT_EQ(Dialog(), "");
     engine->RunFor(0.2);
