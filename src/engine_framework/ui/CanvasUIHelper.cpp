@@ -83,6 +83,11 @@ Base::Ref<IUIWindow> CanvasUIHelper::CreateUIWindow(Base::Type type, const Base:
     }
     window->Init_Internal(instance);
     window->mCamera = Camera;
+    // The data load may ask the window's components to load or show something, which they ignore until they have woken.
+    if (window->IsLoadDataEnable()) {
+        instance->SetActive(true);
+        instance->SetActive(false);
+    }
     return window;
 }
 

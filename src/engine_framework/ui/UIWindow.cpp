@@ -67,14 +67,17 @@ void UIWindow::DepthChanged(int groupDepth, int depthInUIGroup) {
     }
 }
 
-// A window whose request ended before `Open` is never closed, and may have subscribed all the same.
-void UIWindow::Destroy() {
-    if (std::exchange(mIsReleased, true)) return;
+void UIWindow::AbandonOpening() {
     DestroyWidgetGroups();
     StopListening();
+    mCovered = false;
+}
+
+void UIWindow::Destroy() {
+    if (std::exchange(mIsReleased, true)) return;
+    AbandonOpening();
     mCanvas.clear();
     mGroup = nullptr;
-    mCovered = false;
     if (mGameObject) mGameObject->Destroy();
     OnRelease();
 }
@@ -85,7 +88,12 @@ void UIWindow::SetActive(bool active) {
 
 void UIWindow::Subscribe(int id, Framework::Event::EventHandler handler) {
     IUIWindow::Subscribe(id, handler);
-    std::erase_if(mEvents, [](const auto& subscription) { return subscription.second.IsDead(); });
+    // The handlers of destroyed widgets go here, so that a window that stays open does not gather them.
+    std::erase_if(mEvents, [&](const auto& subscription) {
+        const bool isDead = subscription.second.IsDead();
+        if (isDead) IUIWindow::Unsubscribe(subscription.first, subscription.second);
+        return isDead;
+    });
     mEvents.emplace_back(id, std::move(handler));
 }
 

@@ -48,7 +48,7 @@ public:
     bool IsUnique() const override { return false; }
     bool IsPersist() const override { return false; }
     bool IsLoadDataEnable() const override { return false; }
-    /// Runs while the window is hidden, and on the first opening before `OnInit`.
+    /// Runs while the window is awake but hidden, and on the first opening before `OnInit`.
     Base::Routine OnLoadData(std::shared_ptr<Framework::UI::LoadDataResult> /*result*/) override { return {}; }
 
     /// Binds the window to its instance, and notes the canvases that are there now.
@@ -95,6 +95,7 @@ private:
                     const Parent& parent, Framework::UI::WidgetItems datas,
                     Framework::UI::WidgetCallback complete) final;
     ListenedControls& Controls() final { return mControls; }
+    void AbandonOpening() final;
 
     std::shared_ptr<WidgetGroup> FindWidgetGroup(int id) const;
     void DestroyWidgetGroups();

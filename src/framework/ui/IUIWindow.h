@@ -54,6 +54,12 @@ public:
     void FocusWindow(const Data& userData) {
         FocusWindow(this, userData);
     }
+
+private:
+    friend class UIManager;
+
+    /// Its request has ended before `Open`, so no `Close` will release what it has taken since.
+    virtual void AbandonOpening() {}
 };
 
 }  // namespace Framework::UI

@@ -173,7 +173,10 @@ void UIManager::LoadData(const RequestPtr& request) {
 void UIManager::OnDataLoaded(const RequestPtr& request, bool success) {
     if (std::exchange(request->holdsLock, false)) LowerLock();
     if (success && !request->isWithdrawn) Open(*request);
-    if (!request->hasOpened) UnspawnWindow(request->window);
+    if (!request->hasOpened) {
+        request->window->AbandonOpening();
+        UnspawnWindow(request->window);
+    }
     End(request);
 }
 
@@ -191,8 +194,8 @@ void UIManager::Open(Request& request) {
 
     request.hasOpened = true;
     request.window = nullptr;
-    if (!Base::RunReported([&] { window->Open(info.Id(), group, info.UserData()); }))
-        return group->CloseWindow(*window);
+    const bool isOpen = Base::RunReported([&] { window->Open(info.Id(), group, info.UserData()); });
+    if (!isOpen) return group->CloseWindow(*window);
     if (closeOthers) group->CloseAllOtherWindows(*window);
 }
 

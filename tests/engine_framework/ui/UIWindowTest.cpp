@@ -1,3 +1,4 @@
+#include "engine_framework/asset/Loaders.h"
 #include "engine_framework/ui/UIFixture.h"
 
 namespace Tests {
@@ -65,6 +66,33 @@ TEST_F(UIWindowTest, HearsThePointerAndEventsOnlyWhileOpenAndUnlocked) {
     EXPECT_EQ(Open("A"), window);
     EXPECT_THAT(poke(), IsEmpty());
     EXPECT_EQ(Create({}), 1) << "group ids go on counting";
+}
+
+TEST_F(UIWindowTest, ADataLoadFindsItsComponentsAwakeAndLeavesNothingWhenItFails) {
+    UseScripts(R"(, {"type": "Tests.UIFixture.Window"}, {"type": "EngineFramework.RawImageLoader"})",
+               R"(, {"type": "Tests.UIFixture.Row"})");
+    assets->assets["Face"] = std::make_shared<Engine::Texture>(Engine::Bitmap(1, 1));
+    const Framework::Event::EventHandler onPing = [&](auto&, auto&) { trace.push_back("ping"); };
+    auto status = Framework::UI::LoadDataStatus::Failure;
+    loadData = [&](auto result) {
+        const auto instance = root->Transform().Find("Group-Top/B");
+        instance->Owner().GetComponent<EngineFramework::RawImageLoader>()->Load("Face");
+        instance->Owner().GetComponent<Window>()->Subscribe(Ping::EventId(), onPing);
+        result->SetStatus(status);
+        return Base::Routine();
+    };
+    EXPECT_FALSE(Open("B", "Top"));
+    EXPECT_THAT(assets->Held(), testing::Contains("Face"));
+    events->PublishNow(nullptr, Ping::Create());
+
+    status = Framework::UI::LoadDataStatus::Success;
+    EXPECT_TRUE(Open("B", "Top"));
+    events->PublishNow(nullptr, Ping::Create());
+    EXPECT_THAT(trace, ElementsAre("B.Init", "B.Open", "ping"));
+
+    ui->SetCapacity(0);
+    ui->CloseGroup("Top");
+    canvas.RunFrame();
 }
 
 TEST_F(UIWindowTest, AScriptThatNothingHasBoundWorksOrThrows) {
