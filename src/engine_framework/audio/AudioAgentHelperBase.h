@@ -9,7 +9,7 @@ namespace EngineFramework {
 class AudioAgentHelperBase : public Engine::Component, public Framework::Audio::IAudioAgentHelper {
 public:
     /// Ends the voice, and leaves the component in its scene.
-    using IAudioAgentHelper::Destroy;
+    void Destroy() override = 0;
 };
 
 }  // namespace EngineFramework

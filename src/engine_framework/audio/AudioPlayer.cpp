@@ -20,8 +20,8 @@ void AudioPlayer::Play(const std::string& packageName, const std::string& assetN
 }
 
 void AudioPlayer::Stop(int fadeOutSeconds) {
-    if (mAudioId < 0 || !Framework::FrameworkManager::IsValid()) return;
-    mAudioManager->StopAudio(std::exchange(mAudioId, -1), static_cast<float>(fadeOutSeconds));
+    if (!mPlayedOn || !Framework::FrameworkManager::IsValid()) return;
+    mPlayedOn->StopAudio(std::exchange(mAudioId, -1), static_cast<float>(fadeOutSeconds));
 }
 
 void AudioPlayer::OnWake() {
@@ -40,6 +40,7 @@ void AudioPlayer::PlayStoredAsset() {
     param->SetIs3DSound(mIs3DSound);
     param->SetTarget(mTarget);
     mAudioId = mAudioManager->PlayAudio(mPackageName, ClipName(mAssetName), mAudioGroup, std::move(param));
+    mPlayedOn = mAudioManager.Get();
 }
 
 }  // namespace EngineFramework

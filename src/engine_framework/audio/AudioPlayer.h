@@ -48,9 +48,10 @@ protected:
     /// The asset that is loaded for the one that was named.
     virtual std::string ClipName(const std::string& assetName) const { return assetName; }
 
+    bool IsSounding() const { return mPlayedOn && mPlayedOn->IsPlaying(mAudioId); }
+    void ForgetSound() { mAudioId = -1; }
+
     std::string mAssetName;
-    int mAudioId = -1;
-    Framework::ModuleRef<Framework::Audio::IAudioManager> mAudioManager;
 
 private:
     void PlayStoredAsset();
@@ -67,6 +68,10 @@ private:
 
     bool mInited = false;
     Framework::ModuleRef<Framework::Asset::IAssetManager> mAssetManager;
+    Framework::ModuleRef<Framework::Audio::IAudioManager> mAudioManager;
+    // The module that gave the id. After a restart, the id would be somebody else's in the new one.
+    Base::Ref<Framework::Audio::IAudioManager> mPlayedOn;
+    int mAudioId = -1;
 
     BOOST_DESCRIBE_CLASS(AudioPlayer, (), (), (mAssetName),
                          (mAutoPlay, mPackageName, mAudioGroup, mLoop, mVolumeInSoundGroup, mFadeInSeconds, mIs3DSound,

@@ -67,10 +67,10 @@ void DefaultAudioAgentHelper::Resume(float fadeInSeconds) {
 
 void DefaultAudioAgentHelper::Destroy() {
     ReleaseClip();
-    const int id = AudioEventDefine::AudioDeviceChanged::EventId();
-    const Framework::Event::EventHandler handler{this, &DefaultAudioAgentHelper::OnAudioDeviceChanged};
-    const auto events = FrameworkManager::GetManager<IEventManager>();
-    if (events && events->Check(id, handler)) events->Unsubscribe(id, handler);
+    if (const auto events = FrameworkManager::GetManager<IEventManager>()) {
+        events->Unsubscribe(AudioEventDefine::AudioDeviceChanged::EventId(),
+                            {this, &DefaultAudioAgentHelper::OnAudioDeviceChanged});
+    }
 }
 
 void DefaultAudioAgentHelper::OnWake() {

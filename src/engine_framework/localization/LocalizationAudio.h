@@ -11,10 +11,7 @@ class LocalizationAudio final : public Localized<AudioPlayer> {
     bool IsComplete() const override { return !mAssetName.empty(); }
     std::string ClipName(const std::string& assetName) const override { return InCurrentLanguage(assetName); }
 
-    void OnLanguageChanged() override {
-        if (mAudioId >= 0 && mAudioManager->IsPlaying(mAudioId)) return Play();
-        mAudioId = -1;
-    }
+    void OnLanguageChanged() override { IsSounding() ? Play() : ForgetSound(); }
 
     BOOST_DESCRIBE_CLASS(LocalizationAudio, (AudioPlayer), (), (), ())
 };

@@ -27,7 +27,6 @@ public:
 
     /// From `Play` until the sound ends or is stopped, paused or not.
     bool IsInUse() const;
-    bool IsPaused() const { return mIsPaused && IsInUse(); }
 
     /// In seconds. While no sound is in use, it is where the next one starts, whatever its clip.
     float Time() const;

@@ -2,11 +2,14 @@
 
 #include "engine_framework/asset/BundleAssetHandle.h"
 #include "engine_framework/audio/AudioEventDefine.h"
+#include "engine_framework/audio/DefaultAudioAgentHelper.h"
+#include "engine_framework/audio/DefaultAudioHelper.h"
 #include "engine_framework/audio/PlayAudio.h"
 #include "framework/event/IEventManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RegisterTypes.h"
+#include "support/FakeAssetHelper.h"
 #include "support/ModuleScope.h"
 #include "support/SoundFiles.h"
 
@@ -173,6 +176,23 @@ TEST_F(AudioComponentTest, TheSoundComponentStopsOnlyItsLatestSoundUnlessItRepla
         object->SetActive(false);
         EXPECT_NEAR(Level(), replaces ? 0 : 0.25, 0.01);
     }
+}
+
+TEST_F(AudioComponentTest, ASoundComponentThatOutlastsARestartStopsNobodyElsesSound) {
+    const auto survivor = EngineScope::Make(R"({"components": [{"type": "EngineFramework.PlayAudio",
+        "mAutoPlay": true, "mAssetName": "Long", "mAudioGroup": "Voice"}]})");
+    const auto voice = Engine::SceneObject::Create()->AddComponent<EngineFramework::DefaultAudioAgentHelper>();
+    FrameworkManager::Shutdown();
+
+    FakeAssetHelper::Install()->assets["Long"] = 1;
+    audio = FrameworkManager::CreateManager<IAudioManager>();
+    audio->SetAudioHelper(std::make_shared<EngineFramework::DefaultAudioHelper>());
+    audio->AddGroup("Voice", false, 1);
+    audio->AddAgent("Voice", voice.Lock());
+    FrameworkManager::InitDone();
+    const std::array ids{audio->PlayAudio("Long", "Voice"), audio->PlayAudio("Long", "Voice")};
+    survivor->SetActive(false);
+    for (const int id : ids) EXPECT_TRUE(audio->IsPlaying(id));
 }
 
 }  // namespace
