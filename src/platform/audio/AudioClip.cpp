@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numeric>
 
 #include <sndfile.h>
 
@@ -34,6 +35,23 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
+// The library leaks its decoder when an Ogg stream ends within its first three packets, which are the headers.
+void CheckOggHeaders(Base::ByteSpan file) {
+    constexpr std::size_t SegmentCountAt = 26;
+    if (!Base::AsText(file).starts_with("OggS")) return;
+    Base::ByteReader reader(file);
+    try {
+        for (std::ptrdiff_t packets = 0; packets < 3;) {
+            reader.ReadBytes(SegmentCountAt);
+            const auto segmentSizes = reader.ReadBytes(reader.Read<std::uint8_t>());
+            reader.ReadBytes(std::accumulate(segmentSizes.begin(), segmentSizes.end(), std::size_t{0}));
+            packets += std::ranges::count_if(segmentSizes, [](std::uint8_t size) { return size < 255; });
+        }
+    } catch (const std::out_of_range&) {
+        throw Base::FormatError("the sound is cut short");
+    }
+}
+
 // Through floats, because a lossy codec overshoots, and the library's own conversion wraps around.
 std::vector<std::int16_t> ReadSamples(SNDFILE* sound) {
     std::vector<std::int16_t> samples;
@@ -53,6 +71,7 @@ std::vector<std::int16_t> ReadSamples(SNDFILE* sound) {
 }  // namespace
 
 AudioClip::AudioClip(Base::ByteSpan file) {
+    CheckOggHeaders(file);
     MemoryFile memory{file};
     SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
     SF_INFO info{};
