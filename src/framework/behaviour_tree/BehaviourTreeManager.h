@@ -30,6 +30,11 @@ public:
     std::shared_ptr<IBehaviourTree> CreateBehaviourTree(const std::shared_ptr<IBehaviourTreeConfig>& config,
                                                         std::string name, Base::Any owner, Base::Any context) override;
 
+    /// Gives up an asynchronous load. The handles that wait for it end with an error.
+    void RemoveLoadingConfig(const std::string& packageName, const std::string& assetName) {
+        mCache->Cancel(packageName, assetName);
+    }
+
 private:
     void Shutdown() override;
 

@@ -14,6 +14,12 @@ void ConfigCache::Remove(const Base::Any& config) {
     mDiscard(entry.key());
 }
 
+void ConfigCache::Cancel(const std::string& packageName, const std::string& assetName) {
+    const auto held = shared_from_this();
+    const auto load = mLoads.find({packageName, assetName});
+    if (load != mLoads.end()) Deliver(*load->second, {}, "Load config canceled.");
+}
+
 void ConfigCache::Shutdown() {
     EndUse();
     for (const auto& [key, waiters] : std::exchange(mLoads, {})) {

@@ -21,6 +21,8 @@ public:
 
     Base::Any Find(const std::string& packageName, const std::string& assetName) const;
     void Remove(const Base::Any& config);
+    /// Fails the handles that wait for this config. The result of their load is discarded when it arrives.
+    void Cancel(const std::string& packageName, const std::string& assetName);
     /// Releases the handles that wait, without completing them, and drops every config.
     void Shutdown();
 

@@ -14,6 +14,11 @@ public:
     void SetConfigHelper(std::shared_ptr<IConfigHelper> helper) override { mHelper = std::move(helper); }
     void ReleaseConfig(const Base::Any& config) override { mCache->Remove(config); }
 
+    /// Gives up an asynchronous load. The handles that wait for it end with an error.
+    void RemoveLoadingConfig(const std::string& packageName, const std::string& assetName) {
+        mCache->Cancel(packageName, assetName);
+    }
+
 private:
     std::shared_ptr<IConfigHandle> Load(TableType type, const std::string& packageName,
                                         const std::string& assetName) override;

@@ -68,9 +68,13 @@ TEST_F(ConfigManagerTest, AWithdrawnLoadIsNeitherCachedNorDeliveredAndAFailedOne
     helper->Succeed(0);
     EXPECT_EQ(Cached(), nullptr);
     helper->Fail(1);
-    Request("retried");
+    Request("removed: ");
+    dynamic_cast<ConfigManager&>(*configs).RemoveLoadingConfig("P", "A");
     helper->Succeed(2);
-    EXPECT_THAT(completed, ElementsAre("failed: Parse config error.", "retried"));
+    EXPECT_EQ(Cached(), nullptr);
+    Request("retried");
+    helper->Succeed(3);
+    EXPECT_THAT(completed, ElementsAre("failed: Parse config error.", "removed: Load config canceled.", "retried"));
 }
 
 TEST_F(ConfigManagerTest, ASynchronousLoadOvertakesAnAsynchronousOneAndBothGetOneTable) {
