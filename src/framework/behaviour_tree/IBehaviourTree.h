@@ -18,7 +18,7 @@ public:
     virtual const Base::Any& Context() const = 0;
 
     /// Resets the tree and runs it until it ends or waits. False when it has no root, or is still running. When a node
-    /// throws, the tree is stopped.
+    /// throws, now or after a wait, the tree is stopped.
     virtual bool Play() = 0;
     virtual void Stop() = 0;
 };

@@ -55,11 +55,16 @@ void NodeBase::UnSuspended() {
     if (!mReferenced || mRunningStatus != Status::Suspended) return;
     const Base::Lifetime use(*this);
     const auto held = use.Lock();
-    if (!mEnable) {
-        mRunningStatus = Status::Success;
-    } else if (!Conclude()) {
-        OnExecute();
-        if (use.IsAlive()) Conclude();
+    try {
+        if (!mEnable) {
+            mRunningStatus = Status::Success;
+        } else if (!Conclude()) {
+            OnExecute();
+            if (use.IsAlive()) Conclude();
+        }
+    } catch (...) {
+        if (use.IsAlive() && mBehaviourTree) mBehaviourTree->Stop();
+        throw;
     }
     if (use.IsAlive() && IsFinished(mRunningStatus) && mParent) mParent->UnSuspended();
 }

@@ -125,6 +125,11 @@ TEST_F(BehaviourTreeTest, ANodeMayDisableOthersResumeAnotherBranchOrThrow) {
     const auto tree = WithLeaves({{0, "Sequence", {50}}});
     EXPECT_ANY_THROW(tree->Play());
     EXPECT_EQ(tree->Status(), RunningStatus::Failure);
+
+    const auto waiting = WithLeaves({{0, "Sequence", {20, 50}}});
+    waiting->Play();
+    EXPECT_ANY_THROW(framework.Tick(1));
+    EXPECT_EQ(waiting->Status(), RunningStatus::Failure);
 }
 
 TEST_F(BehaviourTreeTest, ANodeMayReleaseItsTreeAndHaveItsNodesReused) {
