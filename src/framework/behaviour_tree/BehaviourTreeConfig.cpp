@@ -38,11 +38,16 @@ void BehaviourTreeConfig::ReadTree(Base::ByteReader& reader) {
     auto count = reader.Read<std::int32_t>();
     if (count < 0) return;
     Clear();
-    for (; count > 0; --count) ReadNode(reader);
-    CheckShape(*this);
+    RecordSizes sizes;
+    for (; count > 0; --count) {
+        const auto start = reader.Position();
+        const int id = ReadNode(reader);
+        sizes[id] = reader.Position() - start;
+    }
+    CheckShape(*this, sizes);
 }
 
-void BehaviourTreeConfig::ReadNode(Base::ByteReader& reader) {
+int BehaviourTreeConfig::ReadNode(Base::ByteReader& reader) {
     const auto node = AcquireByName<INodeConfig>(NodeConfig::ReadText(reader));
     try {
         node->Parse(reader);
@@ -53,6 +58,7 @@ void BehaviourTreeConfig::ReadNode(Base::ByteReader& reader) {
         ReferencePool::Release(node);
         throw;
     }
+    return node->Id();
 }
 
 }  // namespace Framework::BehaviourTree

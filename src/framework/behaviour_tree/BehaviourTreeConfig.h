@@ -19,7 +19,8 @@ public:
 
 private:
     void ReadTree(Base::ByteReader& reader);
-    void ReadNode(Base::ByteReader& reader);
+    /// Returns its id.
+    int ReadNode(Base::ByteReader& reader);
 
     NodeMap mNodes;
     int mRootId = 0;

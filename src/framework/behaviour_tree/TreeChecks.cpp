@@ -10,7 +10,7 @@ namespace {
 // Walks the tree as it would be built, so the limit on its size also bounds the walk.
 class ShapeCheck {
 public:
-    explicit ShapeCheck(const IBehaviourTreeConfig::NodeMap& nodes) : mNodes(nodes) {}
+    ShapeCheck(const IBehaviourTreeConfig::NodeMap& nodes, const RecordSizes& sizes) : mNodes(nodes), mSizes(sizes) {}
 
     void Visit(int id) {
         const auto node = mNodes.find(id);
@@ -18,6 +18,8 @@ public:
         if (std::ranges::count(mAncestors, id)) Fail("leads from the node {0} back to itself", id);
         if (std::ssize(mAncestors) == MaxTreeDepth) Fail("is more than {0} nodes deep", MaxTreeDepth);
         if (++mCount > MaxTreeNodes) Fail("makes more than {0} nodes", MaxTreeNodes);
+        if (const auto size = mSizes.find(id); size != mSizes.end()) mBytes += size->second;
+        if (mBytes > MaxTreeBytes) Fail("expands to more than {0} bytes", MaxTreeBytes);
 
         mAncestors.push_back(id);
         for (const int child : node->second->Childs()) Visit(child);
@@ -30,14 +32,16 @@ private:
     }
 
     const IBehaviourTreeConfig::NodeMap& mNodes;
+    const RecordSizes& mSizes;
     std::vector<int> mAncestors;
     int mCount = 0;
+    std::size_t mBytes = 0;
 };
 
 }  // namespace
 
-void CheckShape(const IBehaviourTreeConfig& config) {
-    if (!config.Nodes().empty()) ShapeCheck(config.Nodes()).Visit(config.RootId());
+void CheckShape(const IBehaviourTreeConfig& config, const RecordSizes& sizes) {
+    if (!config.Nodes().empty()) ShapeCheck(config.Nodes(), sizes).Visit(config.RootId());
 }
 
 Base::Type FindClass(const std::string& typeName, Base::Type kind) {

@@ -173,6 +173,7 @@ TEST_F(BehaviourTreeTest, ABadConfigGivesAnErrorAndEverythingGoesBackToThePool) 
         {TreeBytes({{0, "Wait", {}, "", -1}}), "negative"},
         {chain(MaxTreeDepth + 1, 1), "deep"},
         {chain(64, 2), "makes more than"},
+        {TreeBytes({{0, "Sequence", std::vector(2000, 1)}, {1, "LogAction", {}, std::string(50'000, 'a')}}), "expands"},
     };
     for (auto end = sound.begin(); end != sound.end(); ++end)
         cases.emplace_back(Base::Bytes(sound.begin(), end), "cut");
