@@ -115,7 +115,8 @@ TEST_F(AudioSourceTest, OggIsDecodedAndBrokenFilesAreRefused) {
     EXPECT_NEAR(clip->Length(), 0.25, 0.001);
     EXPECT_NEAR(std::ranges::max(clip->Samples()), 16384, 2000);
 
-    for (const auto& broken : {std::string(), std::string("no sound"), SteadyWave(0), ogg.substr(0, 40), ogg.substr(0, 999)}) {
+    for (const auto& broken :
+         {std::string(), std::string("no sound"), SteadyWave(0), ogg.substr(0, 40), ogg.substr(0, 999)}) {
         EXPECT_THROW(engine.Parse<AudioClip>(broken, "Broken.ogg"), Base::FormatError);
     }
 }
