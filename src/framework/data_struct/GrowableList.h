@@ -47,7 +47,7 @@ public:
 
     void Clear() {
         mChanges.Note();
-        mValues.clear();
+        const auto dropped = std::exchange(mValues, {});  // A value's destructor may use this list.
     }
 
     Walk<T> GetEnumerator() const { return Walk<T>::Over(mValues, mChanges); }

@@ -15,19 +15,21 @@ namespace Framework::DataStruct {
 template <class Key, class Value>
 class HashMap : public Walkable<HashMap<Key, Value>, std::pair<Key, Value>> {
 public:
-    /// The keys of a map, also those that it gains later. It must not outlive the map.
+    /// The keys of a map, also those that it gains later. It is empty once the map is gone.
     class KeyView : public Walkable<KeyView, Key> {
     public:
-        explicit KeyView(const HashMap& map) : mMap(&map) {}
+        explicit KeyView(const HashMap& map) : mMap(&map), mWatch(map.mChanges.StartWatch()) {}
 
-        int Count() const { return mMap->Count(); }
-        bool Contains(const Key& key) const { return mMap->Contains(key); }
+        int Count() const { return mWatch.IsGone() ? 0 : mMap->Count(); }
+        bool Contains(const Key& key) const { return !mWatch.IsGone() && mMap->Contains(key); }
         Walk<Key> GetEnumerator() const {
+            if (mWatch.IsGone()) return {};
             return mMap->GetEnumerator().Transformed([](std::pair<Key, Value> entry) { return entry.first; });
         }
 
     private:
         const HashMap* mMap;
+        ChangeCounter::Watch mWatch;
     };
 
     int Count() const { return static_cast<int>(mEntries.size()); }

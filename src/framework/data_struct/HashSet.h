@@ -23,7 +23,10 @@ public:
     /// Both return whether the set changed.
     bool Add(T value) { return Noted(mValues.insert(std::move(value)).second); }
     bool Remove(const T& value) { return Noted(mValues.erase(value) > 0); }
-    void Clear() { *this = HashSet(); }
+    void Clear() {
+        mChanges.Note();
+        const auto dropped = std::exchange(mValues, {});  // A value's destructor may use this set.
+    }
 
     Walk<T> GetEnumerator() const { return Walk<T>::Over(mValues, mChanges); }
 

@@ -19,10 +19,20 @@ concept Hashable = std::default_initializable<std::hash<T>> || requires(const T&
 template <class Key>
 using KeyHash = std::conditional_t<std::default_initializable<std::hash<Key>>, std::hash<Key>, boost::hash<Key>>;
 
+/// An `Any` whose watched object is gone reads as null, but stays a key: its entry must still be found and removed.
+template <class Key>
+bool IsNullKey(const Key& key) {
+    if constexpr (requires { key.IsNull(); }) {
+        return key.IsNull() && key == Key();
+    } else {
+        return IsNull(key);
+    }
+}
+
 /// Throws std::invalid_argument for null.
 template <class Key>
 const Key& CheckedKey(const Key& key) {
-    if (IsNull(key)) throw std::invalid_argument("The key is null.");
+    if (IsNullKey(key)) throw std::invalid_argument("The key is null.");
     return key;
 }
 

@@ -79,7 +79,7 @@ public:
     /// The first value that `match` accepts among those at least as high as `priority`, in the heap's pre-order.
     template <class Match>
     V FindByPriority(const P& priority, Match&& match) const {
-        return Search(priority, 0, match);
+        return Search(priority, 0, match, mChanges.StartWatch());
     }
 
     void Clear() {
@@ -123,11 +123,12 @@ private:
         return value;
     }
 
-    V Search(const P& priority, std::size_t i, auto& match) const {
+    V Search(const P& priority, std::size_t i, auto& match, const DataStruct::ChangeCounter::Watch& watch) const {
         if (i >= mHeap.size() || !IsHigher(mHeap[i].Priority, priority)) return V();
         if (V value = mHeap[i].Value; match(std::as_const(value)) && !DataStruct::IsNull(value)) return value;
-        V left = Search(priority, 2 * i + 1, match);
-        return DataStruct::IsNull(left) ? Search(priority, 2 * i + 2, match) : left;
+        if (watch.IsGone()) return V();
+        V left = Search(priority, 2 * i + 1, match, watch);
+        return DataStruct::IsNull(left) && !watch.IsGone() ? Search(priority, 2 * i + 2, match, watch) : left;
     }
 
     void RaiseHeadChangedEvent(V oldHead) {

@@ -55,8 +55,8 @@ public:
     }
 
     void Clear() {
+        const auto dropped = std::exchange(this->mList, {});  // A value's destructor may use this array.
         this->mMap.Clear();
-        this->mList.clear();
     }
 
 private:

@@ -57,8 +57,9 @@ public:
     }
 
     void Clear() {
-        mMap.Clear();
+        const auto dropped = mList.head();  // Owns the nodes after it. A value's destructor may use this list.
         mList.Clear();
+        mMap.Clear();
     }
 
     /// Both call `callback(index, key, value)` until it returns false.

@@ -107,7 +107,9 @@ public:
     /// or all of them when `times` is not positive, and keeps a first key that is left empty.
     void DeleteValue(const TValue& toDeleteValue, int times = 1) {
         if (!mUseReverse) {
-            for (const auto& [key1, key2] : Search(toDeleteValue, times)) GetByKey(key1)->Remove(key2);
+            for (const auto& [key1, key2] : Search(toDeleteValue, times)) {
+                if (const auto inner = GetByKey(key1)) inner->Remove(key2);
+            }
         } else if constexpr (Hashable<TValue>) {
             if (const auto node = mReverseMap.Take(toDeleteValue)) DeleteByTwoKey(node->key1, node->key2);
         }
@@ -151,7 +153,7 @@ private:
 
     void Unindex(const TValue& value) {
         if constexpr (Hashable<TValue>) {
-            if (mUseReverse && !IsNull(value)) mReverseMap.Remove(value);
+            if (mUseReverse && !IsNullKey(value)) mReverseMap.Remove(value);
         }
     }
 

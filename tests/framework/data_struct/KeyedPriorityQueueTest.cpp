@@ -87,5 +87,11 @@ TEST(KeyedPriorityQueue, AnOverrideTurnsEveryOrdering) {
     EXPECT_EQ(Drain(queue), "cadb");
 }
 
+TEST(KeyedPriorityQueue, ASearchEndsWhenItsPredicateDestroysTheQueue) {
+    auto queue = std::make_unique<Framework::KeyedPriorityQueue<int, std::optional<int>, int>>();
+    for (int i = 0; i < 3; ++i) queue->Enqueue(i, i, i);
+    EXPECT_EQ(queue->FindByPriority(9, [&](auto) { return queue.reset(), false; }), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Tests

@@ -64,6 +64,10 @@ TEST(Multimap, HandsOutLiveCollectionsAndKeysAndIndependentClones) {
     std::multiset<int> seen;
     map.ForEach([](auto& values, int value, const std::string&, auto&) { values.insert(value); }, seen);
     EXPECT_THAT(seen, ElementsAre(1, 3));
+
+    const auto orphaned = ArrayMultimap<int, int>({{1, 1}}).Keys();
+    EXPECT_EQ(orphaned.Count(), 0);
+    EXPECT_THAT(ItemsOf(orphaned), IsEmpty());
 }
 
 TEST(Multimap, AWalkCanBeCopiedAndResetAndFailsAfterAnyChange) {

@@ -1,4 +1,5 @@
 #include "Model.h"
+#include "base/Any.h"
 #include "framework/data_struct/MapedArray.h"
 #include "framework/data_struct/MapedUnsortedArray.h"
 #include "framework/data_struct/MappedLinkedList.h"
@@ -138,6 +139,33 @@ TEST(MappedLinkedList, AWalkVisitsWhatIsPushedAheadAndEndsAtARemovedItem) {
         return true;
     });
     EXPECT_EQ(seen, "d1c0b-1");
+}
+
+TEST(OrderedMaps, AKeyWhoseWatchedObjectIsGoneCanStillLeave) {
+    const auto check = [](auto map) {
+        {
+            Base::Object gone;
+            map->PushBack(&gone, 1);
+        }
+        EXPECT_EQ(map->PopBack(), 1);
+        EXPECT_EQ(map->PopBack(), std::nullopt);
+        EXPECT_THROW(map->PushBack(nullptr, 2), std::invalid_argument);
+    };
+    check(std::make_unique<MapedArray<Base::Any, Value>>());
+    check(std::make_unique<MapedUnsortedArray<Base::Any, Value>>());
+    check(std::make_unique<MappedLinkedList<Base::Any, Value>>());
+}
+
+TEST(OrderedMaps, AValueThatIsFreedByClearFindsItsContainerEmpty) {
+    using Guard = std::shared_ptr<void>;
+    const auto check = [](auto map) {
+        map->PushBack(1, Guard(nullptr, [&](void*) { EXPECT_TRUE(map->PushBack(1, nullptr)); }));
+        map->Clear();
+        EXPECT_EQ(ItemsOf(*map).size(), 1U);
+        EXPECT_FALSE(map->PushBack(1, nullptr));
+    };
+    check(std::make_unique<MapedUnsortedArray<int, Guard>>());
+    check(std::make_unique<MappedLinkedList<int, Guard>>());
 }
 
 }  // namespace
