@@ -34,7 +34,7 @@ public:
     }
 
     void Restart() {
-        mDisplay.reset();
+        CloseDisplay();
         EngineScope::Restart();
     }
 
@@ -55,6 +55,7 @@ public:
         if (!mDisplay) mDisplay.emplace(Engine::DisplaySettings{.offscreen = true, .antiAliasing = antiAliasing});
         return *mDisplay;
     }
+    void CloseDisplay() { mDisplay.reset(); }
     /// Runs a frame, and returns what it drew.
     Engine::Bitmap Capture() {
         Display();

@@ -47,7 +47,11 @@ void Canvas::FitScreen() {
     mScaleFactor = scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1;
 
     auto& rect = RectTransform();
-    Transform().SetLocalScale(Vector3(mScaleFactor));
+    const auto parent = Transform().Parent();
+    const auto inherited = parent ? parent->WorldScale() : Vector3(1);
+    const auto undo = [&](int axis) { return mScaleFactor / (std::isnormal(inherited[axis]) ? inherited[axis] : 1); };
+    Transform().SetLocalScale({undo(0), undo(1), undo(2)});
+    Transform().SetRotation(NoRotation);
     rect.SetAnchors({});
     rect.SetSizeDelta(screen / mScaleFactor);
     Transform().SetPosition({screen * rect.Pivot(), 0});

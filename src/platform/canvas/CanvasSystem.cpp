@@ -84,8 +84,9 @@ Base::Ref<Graphic> CanvasSystem::HitTest(Vector2 screenPoint) {
 
 void CanvasSystem::Draw(DrawContext& context) {
     if (mCanvases.empty()) return;
-    if (!mBatch) mBatch = std::make_unique<CanvasBatch>();
-    mBatch->Draw(context, mItems, mClipRects);
+    if (!mBatch) mBatch = std::make_shared<CanvasBatch>();
+    const auto held = mBatch;  // A shader's error line may reach a listener that disables the last canvas.
+    held->Draw(context, mItems, mClipRects);
 }
 
 void CanvasSystem::UpdateOrder() {

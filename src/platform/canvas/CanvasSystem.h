@@ -42,7 +42,7 @@ private:
     // The first clip is the screen, and an outer one comes before those within it.
     std::vector<Clip> mClips{1};
     std::vector<Rect> mClipRects{1};
-    std::unique_ptr<CanvasBatch> mBatch;  // Made by the first draw, and freed with the last canvas.
+    std::shared_ptr<CanvasBatch> mBatch;  // Made by the first draw, and freed with the last canvas.
 
     int mGroupCount = 0;
     std::uint64_t mReorderCount = 0;

@@ -10,7 +10,7 @@ constexpr int Gap = 2;
 constexpr int RowStep = 4;  // Glyphs of nearly one height share a row.
 
 std::shared_ptr<Texture> MakePage(int side) {
-    return std::make_shared<Texture>(Bitmap(side, side, Bitmap::Format::Coverage), TextureOptions{.isEditable = true});
+    return std::make_shared<Texture>(Bitmap(side, side, Bitmap::Format::Coverage));
 }
 
 }  // namespace

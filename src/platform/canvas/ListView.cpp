@@ -83,6 +83,7 @@ void ListView::Restart() {
     }
     Show({});
     if (mRowSize == 0 && mCount > 0) Show({0, 1});
+    if (mRowSize == 0 && mCount > 0) mRowSize = TemplateSize();  // The first row failed, and the others need not.
     if (!mContent || !mContent->Parent()) return;
 
     // The list stays where it is scrolled to, as far as it still reaches.
@@ -93,6 +94,13 @@ void ListView::Restart() {
     pivot[mAxis] = RunsBackwards() ? 1 : 0;
     mContent->SetPivot(pivot);
     Place(*mContent, -std::clamp(scrolled, 0.0f, range), length);
+}
+
+float ListView::TemplateSize() const {
+    for (const auto& object : mRowTemplates) {
+        if (const auto rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr) return rect->Size()[mAxis];
+    }
+    return 0;
 }
 
 ListView::Range ListView::VisibleRange() const {

@@ -69,6 +69,7 @@ private:
     bool RunsBackwards() const;
     void Update();
     void Restart();
+    float TemplateSize() const;
     Range VisibleRange() const;
     void Show(Range range);
     void Place(Engine::RectTransform& rect, float distance, float size) const;

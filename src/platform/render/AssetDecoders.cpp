@@ -85,7 +85,7 @@ std::shared_ptr<EffectSettings> ReadEffect(const Base::JsonNode& node) {
 }  // namespace
 
 AssetList DecodeImage(AssetFile& file) {
-    const auto texture = std::make_shared<Texture>(Bitmap::Decode(file.bytes));
+    const auto texture = std::make_shared<Texture>(std::move(file.bytes));
     return {texture, std::make_shared<Sprite>(texture)};
 }
 

@@ -23,7 +23,7 @@ Bounds Renderer::WorldBounds() const {
 }
 
 void Renderer::Draw(DrawContext& context, int subMesh, const Engine::Material* substitute) {
-    if (subMesh >= SubMeshCount()) return;
+    if (subMesh < 0 || subMesh >= SubMeshCount()) return;
     context.Globals().Set("_Model", Transform().LocalToWorld());
     OnDraw(context, subMesh, substitute);
 }

@@ -10,10 +10,12 @@
 
 namespace Engine {
 
-Texture::Texture(Bitmap pixels, TextureOptions options) : Texture(pixels.Width(), pixels.Height()) {
-    mIsEditable = options.isEditable;
-    mPixels = std::move(pixels);
-    mPixels.FlipRows();
+Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height()) {
+    TakePixels(std::move(pixels));
+}
+
+Texture::Texture(Base::Bytes file) : Texture(Bitmap::Decode(file)) {
+    mFile = std::move(file);
 }
 
 Texture::Texture(int width, int height) : mWidth(width), mHeight(height) {
@@ -25,13 +27,13 @@ const std::shared_ptr<Texture>& Texture::White() {
     if (!*white) {
         Bitmap pixel(1, 1);
         std::ranges::fill(pixel.At(0, 0), 255);
-        *white = std::make_shared<Texture>(std::move(pixel), TextureOptions{.isEditable = true});
+        *white = std::make_shared<Texture>(std::move(pixel));
     }
     return *white;
 }
 
 Bitmap& Texture::EditRows(int first, int count) {
-    if (!mIsEditable) throw std::logic_error("The texture is not editable.");
+    if (!mFile.empty() || mPixels.IsEmpty()) throw std::logic_error("The texture is not editable.");
     if (first < 0 || count < 0 || count > mHeight - first) throw std::out_of_range("The rows are outside the texture.");
     mFirstEditedRow = std::min(mFirstEditedRow, first);
     mEditedRowsEnd = std::max(mEditedRowsEnd, first + count);
@@ -48,14 +50,20 @@ void Texture::Bind() {
                     mPixels.At(0, mFirstEditedRow).data());
     mFirstEditedRow = Bitmap::MaxSide;
     mEditedRowsEnd = 0;
-    if (!mIsEditable) mPixels = {};
+    if (!mFile.empty()) mPixels = {};
 }
 
 unsigned Texture::GlFormat() const {
     return mPixels.Channels() == 1 ? GL_R8 : GL_RGBA8;
 }
 
+void Texture::TakePixels(Bitmap pixels) {
+    mPixels = std::move(pixels);
+    mPixels.FlipRows();
+}
+
 void Texture::Create() {
+    if (mPixels.IsEmpty() && !mFile.empty()) TakePixels(Bitmap::Decode(mFile));
     mTexture = GlObject(GlObject::Kind::Texture);
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);

@@ -14,7 +14,7 @@ void ShrinkText::OnPopulateMesh(Engine::MeshBuilder& toFill) {
 void ShrinkText::_UseFitSettings() {
     auto settings = Settings();
     if (!BestFit()) return Arrange(settings);
-    const auto length = Base::DecodeUtf8(ShownText()).size();
+    const auto length = Base::CountCharacters(ShownText());
     for (int size = std::max(MaxSize(), MinSize());; --size) {
         settings.fontSize = static_cast<float>(size);
         Arrange(settings);

@@ -138,6 +138,16 @@ TEST_F(CanvasTest, TheScalerFollowsTheScreen) {
     EXPECT_EQ(rect->ScreenBounds(), (Rect{370, 270, 30, 30}));
 }
 
+TEST_F(CanvasTest, ARootCoversTheScreenWhereverItsParentStands) {
+    const auto rect = ShowImage()->Owner().GetComponent<RectTransform>();
+    auto& holder = SceneObject::Create("Holder")->Transform();
+    Root().Transform().SetParent(holder);
+    holder.SetLocalScale({0.5f, 0.25f, 1});
+    holder.SetLocalPosition({30, 10, 0});
+    RunFrame();
+    EXPECT_EQ(rect->ScreenBounds(), (Rect{0, 0, 200, 100}));
+}
+
 TEST_F(CanvasTest, OnlyWhatChangedIsRebuiltAndOneTextureIsOneDrawCall) {
     const auto sprite = FramedSprite();
     std::vector<Base::Ref<RebuildCounter>> counters;

@@ -72,6 +72,13 @@ TEST_F(RenderTest, AnImageFileIsDrawnUprightAndTheFrameIsSavedUpright) {
     EXPECT_THAT(saved.At(50, 90).first(4), ElementsAre(0, 255, 0, 255));
 }
 
+TEST_F(RenderTest, AnImageFileIsDrawnAgainByAnotherDisplay) {
+    Show(R"({"components": [{"type": "Engine.Image", "mSprite": "asset:Flag.png"}]})");
+    Capture();
+    CloseDisplay();
+    EXPECT_EQ(Pixel(50, 90), Red);
+}
+
 TEST_F(RenderTest, AMultisamplingCameraSoftensEdgesOverWhatAnEarlierCameraDrew) {
     Display(4);
     Make(R"({"components": [{"type": "Engine.Camera", "mBackground": "#00f", "mLayers": 0}]})");

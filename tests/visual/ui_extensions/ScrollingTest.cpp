@@ -154,7 +154,7 @@ TEST_F(ScrollingTest, EachArrangementBeginsAtItsOwnEdge) {
 TEST_F(ScrollingTest, ADataCallbackMayThrowStartOverOrDestroyTheList) {
     Build();
     row->AddComponent<Item>();
-    list->InitView(9, [](int index) { return index == 2 ? throw std::runtime_error("no data") : Data(index); });
+    list->InitView(9, [](int index) { return index == 0 ? throw std::runtime_error("no data") : Data(index); });
     RunFrames(2);
     EXPECT_THAT(TakeConsole(), ElementsAre(HasSubstr("no data")));
     EXPECT_EQ(content->Owner().GetComponentsInTree<Item>().size(), 4U);
