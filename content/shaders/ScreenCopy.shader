@@ -1,4 +1,4 @@
-/* { "name": "Hidden/ScreenCopy" } */
+/* { "name": "Screen/Copy" } */
 
 // Copies one target over another.
 

@@ -27,7 +27,7 @@ bool Script::Tap(std::string_view name) {
     using Engine::SceneObject;
     if (std::ranges::none_of(SceneObject::FindAll<Engine::EventSystem>(), &Engine::Component::IsRunning)) return false;
     for (const auto& button : SceneObject::FindAll<Engine::Button>()) {
-        if (button->Name() != name || !button->Interactable()) continue;
+        if (button->Name() != name || !button->IsUsable()) continue;
         const auto hit = Engine::EventSystem::HitTest(button->RectTransform().ScreenBounds().Center());
         if (hit && hit->Transform().IsWithin(button->Transform())) return Engine::EventSystem::Tap(button->Owner());
     }

@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-inline void PrintTo(const Color32& color, std::ostream* out) {
+inline void PrintTo(const ByteColor& color, std::ostream* out) {
     *out << Base::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", color.r, color.g, color.b, color.a);
 }
 inline void PrintTo(const Rect& rect, std::ostream* out) {
@@ -62,11 +62,11 @@ public:
         RunFrame();
         return Display().Capture();
     }
-    static Engine::Color32 PixelOf(const Engine::Bitmap& frame, int x, int y) {
+    static Engine::ByteColor PixelOf(const Engine::Bitmap& frame, int x, int y) {
         const auto bytes = frame.At(x, frame.Height() - 1 - y);
         return {bytes[0], bytes[1], bytes[2], bytes[3]};
     }
-    Engine::Color32 Pixel(int x, int y) { return PixelOf(Capture(), x, y); }
+    Engine::ByteColor Pixel(int x, int y) { return PixelOf(Capture(), x, y); }
 
     // These go the way of real input, and are handled inside the call.
     static void Tap(Engine::Vector2 position) { Engine::Pointer::Tap(position); }

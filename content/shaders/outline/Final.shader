@@ -25,14 +25,14 @@ uniform sampler2D _OverlayTex, _SecondOverlayTex;
 uniform vec4 _OverlayParams, _SecondOverlayParams;
 uniform float _OutlineColorIntensity, _SecondOutlineColorIntensity;
 uniform float _SourceFactor;
-uniform float _Time;
+uniform float _Seconds;
 in vec4 clip;
 out vec4 pixel;
 
 // Premultiplied, like the targets. Intensity makes an outline more solid and keeps its hue.
 vec4 Outline(vec2 place, sampler2D shapes, float intensity, sampler2D overlay, vec4 motion) {
     vec4 shape = texture(shapes, place);
-    vec4 pattern = texture(overlay, fract(place * motion.zw + motion.xy * _Time));
+    vec4 pattern = texture(overlay, fract(place * motion.zw + motion.xy * _Seconds));
     float cover = clamp(shape.a * intensity, 0.0, 1.0) * pattern.a;
     return vec4(shape.rgb / max(shape.a, 0.001) * pattern.rgb, 1.0) * cover;
 }

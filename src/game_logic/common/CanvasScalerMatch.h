@@ -10,7 +10,7 @@ namespace GameLogic {
 class CanvasScalerMatch final : public Engine::Component {
     void OnFirstRun() override {
         const auto screen = Engine::Application::ScreenSize();
-        Owner().GetComponent<Engine::CanvasScaler>()->SetMatchWidthOrHeight(screen.x / screen.y > 1.6f ? 1 : 0);
+        Owner().GetComponent<Engine::CanvasScaler>()->SetHeightWeight(screen.x / screen.y > 1.6f ? 1 : 0);
     }
 };
 

@@ -12,7 +12,7 @@ public:
     Base::Multicast<void()>& Clicked() { return mClicked; }
 
     void HandleClick(PointerEventData&) override {
-        if (Interactable()) mClicked();
+        if (IsUsable()) mClicked();
     }
 
 private:

@@ -57,20 +57,20 @@ void Canvas::FitScreen() {
     Transform().SetPosition({screen * rect.Pivot(), 0});
 }
 
-void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
-    mReferenceResolution = resolution;
+void CanvasScaler::SetDesignSize(Vector2 size) {
+    mDesignSize = size;
     Apply();
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    mMatchWidthOrHeight = match;
+void CanvasScaler::SetHeightWeight(float weight) {
+    mHeightWeight = weight;
     Apply();
 }
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
-    const auto ratios = screenSize / mReferenceResolution;
-    const float match = std::clamp(mMatchWidthOrHeight, 0.0f, 1.0f);
-    const float scale = std::pow(ratios.x, 1 - match) * std::pow(ratios.y, match);
+    const auto ratios = screenSize / mDesignSize;
+    const float weight = std::clamp(mHeightWeight, 0.0f, 1.0f);
+    const float scale = std::pow(ratios.x, 1 - weight) * std::pow(ratios.y, weight);
     return std::isnormal(scale) && scale > 0 ? scale : 1;
 }
 

@@ -38,14 +38,12 @@ private:
     BOOST_DESCRIBE_CLASS(Canvas, (CanvasBehaviour), (), (), (mSortingOrder, mOverrideSorting))
 };
 
-/// Scales the root canvas on its object, so that a layout made for one resolution fits any screen.
+/// Scales the root canvas on its object, so that a layout made for one size fits any screen.
 class CanvasScaler final : public Component {
 public:
-    Vector2 ReferenceResolution() const { return mReferenceResolution; }
-    void SetReferenceResolution(Vector2 resolution);
-    /// 0 keeps the reference width, 1 the reference height, and what lies between mixes the two.
-    float MatchWidthOrHeight() const { return mMatchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match);
+    void SetDesignSize(Vector2 size);
+    /// 0 keeps the design's width, 1 its height, and what lies between mixes the two.
+    void SetHeightWeight(float weight);
 
     float ScaleFor(Vector2 screenSize) const;
 
@@ -53,10 +51,10 @@ private:
     void OnEnable() override { Apply(); }
     void Apply();
 
-    Vector2 mReferenceResolution{1280, 720};
-    float mMatchWidthOrHeight = 0;
+    Vector2 mDesignSize{1280, 720};
+    float mHeightWeight = 0;
 
-    BOOST_DESCRIBE_CLASS(CanvasScaler, (Component), (), (), (mReferenceResolution, mMatchWidthOrHeight))
+    BOOST_DESCRIBE_CLASS(CanvasScaler, (Component), (), (), (mDesignSize, mHeightWeight))
 };
 
 /// A component that shapes how the graphics on its object and below it are drawn or hit.

@@ -58,7 +58,7 @@ void CanvasBatch::Append(const CanvasRenderer& renderer, const Rect& clip) {
     const bool isTinted = renderer.mTint != Color();
     for (auto& vertex : mMesh.Edit().Append(renderer.mMesh)) {
         vertex.position = placement * Vector4(vertex.position, 1);
-        if (isTinted) vertex.color = Color32::From(vertex.color.ToColor() * renderer.mTint);
+        if (isTinted) vertex.color = ByteColor::From(vertex.color.ToColor() * renderer.mTint);
     }
 }
 

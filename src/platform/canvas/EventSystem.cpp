@@ -80,7 +80,7 @@ void EventSystem::Press(Track& track) {
     Release(track);  // Of a press whose end never arrived.
     if (!IsRunning()) return;
 
-    event.pressPosition = event.position;
+    event.pressedAt = event.position;
     event.isEligibleForClick = true;
     track.clicked = FindHandler<IClickHandler>(event.hit);
     track.dragged = FindHandler<IDragHandler>(event.hit);
@@ -92,7 +92,7 @@ void EventSystem::Drag(Track& track) const {
     auto& event = track.event;
     if (!track.dragged || event.delta == Vector2(0)) return;
     if (!event.isDragging) {
-        if (glm::distance(event.position, event.pressPosition) < mDragThreshold) return;
+        if (glm::distance(event.position, event.pressedAt) < mDragThreshold) return;
         event.isDragging = true;
         if (track.clicked != track.dragged) event.isEligibleForClick = false;
         if (track.pressed != track.dragged) {

@@ -14,7 +14,7 @@ CanvasRenderer& Graphic::CanvasRenderer() const {
 void Graphic::OnEnable() {
     CanvasRenderer();
     SetVerticesDirty();
-    SetLayoutDirty();
+    RequestLayout();
     CanvasSystem::Get().MarkOrderDirty();
 }
 
@@ -31,7 +31,7 @@ void Graphic::OnPopulateMesh(MeshBuilder& mesh) {
     mesh.AddQuad(RectTransform().Rect(), mColor, {0, 0, 1, 1});
 }
 
-void Graphic::SetLayoutDirty() {
+void Graphic::RequestLayout() {
     if (IsRunning()) Layout::MarkDirty(RectTransform());
 }
 

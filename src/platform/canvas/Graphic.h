@@ -54,13 +54,13 @@ protected:
     /// The same, for a field that the preferred size depends on too.
     template <class T>
     void ChangeContent(T& field, T value) {
-        if (Change(field, std::move(value))) SetLayoutDirty();
+        if (Change(field, std::move(value))) RequestLayout();
     }
 
 private:
     friend class CanvasSystem;
 
-    void SetLayoutDirty();
+    void RequestLayout();
     /// Returns whether there was anything to do.
     bool UpdateMesh(float canvasScale, bool areGlyphsOutdated);
 

@@ -47,14 +47,8 @@ Rect PartOf(const Rect& whole, const Rect& part) {
     return Rect::Between(whole.Min() + whole.Size() * part.Min(), whole.Min() + whole.Size() * part.Max());
 }
 
-Rect FitInto(const Rect& rect, Vector2 proportions) {
-    const auto ratios = rect.Size() / proportions;
-    const auto half = proportions * std::min(ratios.x, ratios.y) / 2.0f;
-    return Rect::Between(rect.Center() - half, rect.Center() + half);
-}
-
 /// `turns` is clockwise from the top, and negative for the other way.
-void AddSector(MeshBuilder& mesh, const Rect& rect, const Rect& uv, Color32 color, float turns) {
+void AddSector(MeshBuilder& mesh, const Rect& rect, const Rect& uv, ByteColor color, float turns) {
     const auto add = [&](Vector2 fromCenter) {
         mesh.AddVertex({{rect.Center() + rect.Size() * fromCenter, 0}, color, uv.Center() + uv.Size() * fromCenter});
     };
@@ -82,11 +76,10 @@ Vector2 Image::NativeSize() const {
 }
 
 void Image::OnPopulateMesh(MeshBuilder& mesh) {
-    auto rect = RectTransform().Rect();
+    const auto rect = RectTransform().Rect();
     if (!(rect.width > 0 && rect.height > 0)) return;
     if (mSprite && (mType == DrawType::Sliced || mType == DrawType::Tiled)) return AddSlices(mesh, rect);
 
-    if (mSprite && mKeepsAspect) rect = FitInto(rect, NativeSize());
     const auto uv = mSprite ? mSprite->Coordinates() : Rect{0, 0, 1, 1};
     mType == DrawType::Filled ? AddFilled(mesh, rect, uv) : mesh.AddQuad(rect, Color(), uv);
 }
@@ -116,8 +109,8 @@ void Image::AddFilled(MeshBuilder& mesh, const Rect& rect, const Rect& uv) const
         case FillDirection::Left: return add({1 - amount, 0, amount, 1});
         case FillDirection::Up: return add({0, 0, 1, amount});
         case FillDirection::Down: return add({0, 1 - amount, 1, amount});
-        case FillDirection::Clockwise: return AddSector(mesh, rect, uv, Color32::From(Color()), amount);
-        case FillDirection::Anticlockwise: return AddSector(mesh, rect, uv, Color32::From(Color()), -amount);
+        case FillDirection::Clockwise: return AddSector(mesh, rect, uv, ByteColor::From(Color()), amount);
+        case FillDirection::Anticlockwise: return AddSector(mesh, rect, uv, ByteColor::From(Color()), -amount);
     }
 }
 

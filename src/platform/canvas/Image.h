@@ -29,8 +29,6 @@ public:
 
     DrawType Type() const { return mType; }
     void SetType(DrawType type) { Change(mType, type); }
-    /// A simple or filled image keeps the sprite's proportions, in the middle of its rectangle.
-    void SetKeepsAspect(bool keeps) { Change(mKeepsAspect, keeps); }
 
     float FillAmount() const { return mFillAmount; }
     /// Clamped to 0..1.
@@ -53,11 +51,10 @@ private:
 
     std::shared_ptr<Engine::Sprite> mSprite;
     DrawType mType = DrawType::Simple;
-    bool mKeepsAspect = false;
     float mFillAmount = 1;
     FillDirection mFillDirection = FillDirection::Right;
 
-    BOOST_DESCRIBE_CLASS(Image, (Graphic), (), (), (mSprite, mType, mKeepsAspect, mFillAmount, mFillDirection))
+    BOOST_DESCRIBE_CLASS(Image, (Graphic), (), (), (mSprite, mType, mFillAmount, mFillDirection))
 };
 
 }  // namespace Engine

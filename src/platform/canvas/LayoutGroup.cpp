@@ -76,12 +76,6 @@ float LayoutGroup::ContentSize(const std::vector<Slot>& slots, Axis axis) const 
     return RunsAlong(axis) ? total : largest;
 }
 
-void SizeFitter::SetFits(bool width, bool height) {
-    mFitsWidth = width;
-    mFitsHeight = height;
-    Layout::MarkDirty(RectTransform());
-}
-
 void SizeFitter::LayOut(Axis axis) {
     if (!(axis == AxisX ? mFitsWidth : mFitsHeight)) return;
     auto size = RectTransform().Size();

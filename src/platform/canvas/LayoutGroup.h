@@ -22,20 +22,8 @@ BOOST_DESCRIBE_STRUCT(Padding, (), (left, right, top, bottom))
 /// Lines up its object's active children from left to right, or from top to bottom.
 class LayoutGroup final : public CanvasBehaviour, public ILayoutController, public ILayoutItem {
 public:
-    bool IsHorizontal() const { return mIsHorizontal; }
-    void SetHorizontal(bool isHorizontal) { Change(mIsHorizontal, isHorizontal); }
     float Spacing() const { return mSpacing; }
-    void SetSpacing(float spacing) { Change(mSpacing, spacing); }
     const Engine::Padding& Padding() const { return mPadding; }
-    void SetPadding(Engine::Padding padding) { Change(mPadding, padding); }
-    void SetAlignment(Alignment alignment) { Change(mAlignment, alignment); }
-
-    /// Children get the size that their content prefers, rather than keep their own.
-    void SetSizesChildren(bool sizes) { Change(mSizesChildren, sizes); }
-    /// Children get all the height of a row, or all the width of a column.
-    void SetStretchesAcross(bool stretches) { Change(mStretchesAcross, stretches); }
-    /// A child takes the room of its scaled size.
-    void SetUsesChildScale(bool uses) { Change(mUsesChildScale, uses); }
 
     void LayOut(Axis axis) override;
     float PreferredSize(Axis axis) const override;
@@ -50,12 +38,6 @@ private:
     void OnEnable() override { Layout::MarkDirty(RectTransform()); }
     void OnChildrenChanged() override;
 
-    template <class T>
-    void Change(T& field, const T& value) {
-        field = value;
-        Layout::MarkDirty(RectTransform());
-    }
-
     bool RunsAlong(Axis axis) const { return mIsHorizontal == (axis == AxisX); }
     std::vector<Slot> MeasureChildren(Axis axis) const;
     float ContentSize(const std::vector<Slot>& slots, Axis axis) const;
@@ -64,9 +46,9 @@ private:
     float mSpacing = 0;
     Engine::Padding mPadding;
     Alignment mAlignment = Alignment::TopLeft;
-    bool mSizesChildren = false;
-    bool mStretchesAcross = false;
-    bool mUsesChildScale = false;
+    bool mSizesChildren = false;    // They get the size that their content prefers, rather than keep their own.
+    bool mStretchesAcross = false;  // They get all the height of a row, or all the width of a column.
+    bool mUsesChildScale = false;   // Each takes the room of its scaled size.
 
     BOOST_DESCRIBE_CLASS(LayoutGroup, (CanvasBehaviour), (), (),
                          (mIsHorizontal, mSpacing, mPadding, mAlignment, mSizesChildren, mStretchesAcross,
@@ -76,8 +58,6 @@ private:
 /// Gives its object the size that its content prefers.
 class SizeFitter final : public CanvasBehaviour, public ILayoutController {
 public:
-    void SetFits(bool width, bool height);
-
     void LayOut(Axis axis) override;
     bool SizesItself() const override { return true; }
 

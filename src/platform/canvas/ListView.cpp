@@ -98,7 +98,8 @@ void ListView::Restart() {
 
 float ListView::TemplateSize() const {
     for (const auto& object : mRowTemplates) {
-        if (const auto rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr) return rect->Size()[mAxis];
+        if (const auto rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr)
+            return rect->Size()[mAxis];
     }
     return 0;
 }

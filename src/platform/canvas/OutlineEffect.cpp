@@ -8,10 +8,6 @@ void OutlineEffect::SetColor(Engine::Color color) {
     if (std::exchange(mColor, color) != color) SetVerticesDirty();
 }
 
-void OutlineEffect::SetWidth(float width) {
-    if (std::exchange(mWidth, width) != width) SetVerticesDirty();
-}
-
 void OutlineEffect::ModifyMesh(MeshBuilder& mesh) {
     constexpr Vector2 Directions[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     const auto face = mesh;
@@ -20,7 +16,7 @@ void OutlineEffect::ModifyMesh(MeshBuilder& mesh) {
         const Vector3 offset(glm::normalize(direction) * mWidth, 0);
         for (auto& vertex : mesh.Append(face)) {
             vertex.position += offset;
-            vertex.color = Color32::From(mColor * Engine::Color{1, 1, 1, vertex.color.ToColor().a});
+            vertex.color = ByteColor::From(mColor * Engine::Color{1, 1, 1, vertex.color.ToColor().a});
         }
     }
     mesh.Append(face);

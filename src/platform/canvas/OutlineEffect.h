@@ -9,15 +9,12 @@ class OutlineEffect final : public MeshModifier {
 public:
     Engine::Color Color() const { return mColor; }
     void SetColor(Engine::Color color);
-    /// In canvas units.
-    float Width() const { return mWidth; }
-    void SetWidth(float width);
 
     void ModifyMesh(MeshBuilder& mesh) override;
 
 private:
     Engine::Color mColor{0, 0, 0, 1};
-    float mWidth = 1;
+    float mWidth = 1;  // In canvas units.
 
     BOOST_DESCRIBE_CLASS(OutlineEffect, (MeshModifier), (), (), (mColor, mWidth))
 };

@@ -13,7 +13,7 @@ struct PointerEventData {
     Vector2 position{0};
     /// Since this pointer's last event.
     Vector2 delta{0};
-    Vector2 pressPosition{0};
+    Vector2 pressedAt{0};
     /// The object of the graphic under the pointer.
     Base::Ref<SceneObject> hit;
     bool isDragging = false;

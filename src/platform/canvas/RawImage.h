@@ -11,18 +11,17 @@ public:
     void SetTexture(std::shared_ptr<Engine::Texture> texture) { Change(mTexture, std::move(texture)); }
 
     /// In texture coordinates.
-    const Rect& UvRect() const { return mUvRect; }
-    void SetUvRect(Rect rect) { Change(mUvRect, rect); }
+    const Rect& Coordinates() const { return mCoordinates; }
 
 protected:
-    void OnPopulateMesh(MeshBuilder& mesh) override { mesh.AddQuad(RectTransform().Rect(), Color(), mUvRect); }
+    void OnPopulateMesh(MeshBuilder& mesh) override { mesh.AddQuad(RectTransform().Rect(), Color(), mCoordinates); }
     std::shared_ptr<Engine::Texture> MainTexture() const override { return mTexture; }
 
 private:
     std::shared_ptr<Engine::Texture> mTexture;
-    Rect mUvRect{0, 0, 1, 1};
+    Rect mCoordinates{0, 0, 1, 1};
 
-    BOOST_DESCRIBE_CLASS(RawImage, (Graphic), (), (), (mTexture, mUvRect))
+    BOOST_DESCRIBE_CLASS(RawImage, (Graphic), (), (), (mTexture, mCoordinates))
 };
 
 }  // namespace Engine

@@ -36,10 +36,6 @@ class RectTransform final : public Component {
 public:
     Engine::Anchors Anchors() const { return mAnchors; }
     void SetAnchors(Engine::Anchors anchors);
-    Vector2 AnchorMin() const { return mAnchors.min; }
-    Vector2 AnchorMax() const { return mAnchors.max; }
-    void SetAnchorMin(Vector2 anchor) { SetAnchors({anchor, mAnchors.max}); }
-    void SetAnchorMax(Vector2 anchor) { SetAnchors({mAnchors.min, anchor}); }
 
     /// The point that the transform stands for, as fractions of the rectangle.
     Vector2 Pivot() const { return mPivot; }

@@ -82,7 +82,8 @@ void ScrollView::OnLateFrame() {
 ScrollView::Limits ScrollView::FindLimits() const {
     const auto view = mContent->Parent()->Rect();
     const auto pivot = mContent->Pivot();
-    const auto anchor = view.Min() + view.Size() * glm::mix(mContent->AnchorMin(), mContent->AnchorMax(), pivot);
+    const auto anchors = mContent->Anchors();
+    const auto anchor = view.Min() + view.Size() * glm::mix(anchors.min, anchors.max, pivot);
     // Content that is smaller than the view counts as filling it, around its pivot.
     const auto size = glm::max(mContent->Size() * Vector2(mContent->Transform().LocalScale()), view.Size());
     const auto max = view.Min() + size * pivot - anchor;

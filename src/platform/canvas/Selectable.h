@@ -12,8 +12,8 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(Transition, None, Tint)
 
     /// Off, it still keeps the pointer from what is behind it.
-    bool Interactable() const { return mInteractable; }
-    void SetInteractable(bool interactable) { Change(mInteractable, interactable); }
+    bool IsUsable() const { return mIsUsable; }
+    void SetUsable(bool isUsable) { Change(mIsUsable, isUsable); }
     void SetTransition(Transition transition) { Change(mTransition, transition); }
 
     void HandleEnter(PointerEventData&) override { Change(mIsHovered, true); }
@@ -35,9 +35,9 @@ private:
     Color StateTint() const;
     void ShowState();
 
-    bool mInteractable = true;
+    bool mIsUsable = true;
     Transition mTransition = Transition::Tint;
-    Base::Ref<Graphic> mTargetGraphic;  // None: the one on its object.
+    Base::Ref<Graphic> mTinted;  // None: the one on its object.
     Color mHoveredTint{0.94f, 0.94f, 0.94f, 1};
     Color mPressedTint{0.78f, 0.78f, 0.78f, 1};
     Color mDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
@@ -45,7 +45,7 @@ private:
     bool mIsPressed = false;
 
     BOOST_DESCRIBE_CLASS(Selectable, (CanvasBehaviour), (), (),
-                         (mInteractable, mTransition, mTargetGraphic, mHoveredTint, mPressedTint, mDisabledTint))
+                         (mIsUsable, mTransition, mTinted, mHoveredTint, mPressedTint, mDisabledTint))
 };
 
 }  // namespace Engine

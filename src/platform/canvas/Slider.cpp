@@ -28,12 +28,6 @@ float Slider::NormalizedValue() const {
     return mMaxValue > mMinValue ? (Clamped(mValue) - mMinValue) / (mMaxValue - mMinValue) : 0;
 }
 
-void Slider::SetRange(float min, float max) {
-    mMinValue = min;
-    mMaxValue = max;
-    SetValue(mValue);
-}
-
 void Slider::HandlePress(PointerEventData& event) {
     Selectable::HandlePress(event);
     HandleDrag(event);
@@ -44,7 +38,7 @@ void Slider::HandleDrag(PointerEventData& event) {
     const auto& track = part && part->Parent() ? *part->Parent() : RectTransform();
     const auto point = track.ScreenToLocal(event.position);
     const auto rect = track.Rect();
-    if (!Interactable() || !point || !(rect.Size()[mAxis] > 0)) return;
+    if (!IsUsable() || !point || !(rect.Size()[mAxis] > 0)) return;
     SetValue(std::lerp(mMinValue, mMaxValue, (*point - rect.Min())[mAxis] / rect.Size()[mAxis]));
 }
 
@@ -56,7 +50,7 @@ void Slider::OnEnable() {
 }
 
 float Slider::Clamped(float value) const {
-    if (mWholeNumbers) value = std::round(value);
+    if (mRoundsValue) value = std::round(value);
     return std::fmax(std::fmin(std::fmax(value, mMinValue), mMaxValue), mMinValue);
 }
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// A value in a range, shown by a fill and a handle that move within their parents, to the right or upwards. A fill
-/// that is a filled image keeps its rectangle and gets the fill amount. Not interactable, it is a progress bar.
+/// that is a filled image keeps its rectangle and gets the fill amount. Out of use, it is a progress bar.
 class Slider : public Selectable, public IDragHandler {
 public:
     float Value() const { return mValue; }
@@ -17,9 +17,7 @@ public:
     float NormalizedValue() const;
     Base::Multicast<void(float)>& ValueChanged() { return mValueChanged; }
 
-    float MinValue() const { return mMinValue; }
     float MaxValue() const { return mMaxValue; }
-    void SetRange(float min, float max);
 
     void HandlePress(PointerEventData& event) override;
     void HandleDrag(PointerEventData& event) override;
@@ -34,14 +32,14 @@ private:
     float mMinValue = 0;
     float mMaxValue = 1;
     float mValue = 0;
-    bool mWholeNumbers = false;
+    bool mRoundsValue = false;
     Axis mAxis = AxisX;
     Base::Ref<Engine::RectTransform> mFill;
     Base::Ref<Engine::RectTransform> mHandle;
     Base::Multicast<void(float)> mValueChanged;
 
     BOOST_DESCRIBE_CLASS(Slider, (Selectable), (), (),
-                         (mMinValue, mMaxValue, mValue, mWholeNumbers, mAxis, mFill, mHandle))
+                         (mMinValue, mMaxValue, mValue, mRoundsValue, mAxis, mFill, mHandle))
 };
 
 }  // namespace Engine

@@ -19,10 +19,7 @@ public:
     int FontSize() const { return mFontSize; }
     void SetFontSize(int size) { ChangeContent(mFontSize, size); }
     void SetAlignment(Alignment alignment) { Change(mAlignment, alignment); }
-    /// As a multiple of the font's own.
-    void SetLineSpacing(float spacing) { ChangeContent(mLineSpacing, spacing); }
     void SetBold(bool isBold) { ChangeContent(mIsBold, isBold); }
-    void SetItalic(bool isItalic) { ChangeContent(mIsItalic, isItalic); }
     /// Off, tags are shown as typed: for what players wrote.
     void SetHasMarkup(bool hasMarkup) { ChangeContent(mHasMarkup, hasMarkup); }
     void SetWraps(bool wraps) { ChangeContent(mWraps, wraps); }
@@ -57,7 +54,7 @@ private:
     std::string mContent;
     int mFontSize = 24;
     Alignment mAlignment = Alignment::TopLeft;
-    float mLineSpacing = 1;
+    float mLineSpacing = 1;  // As a multiple of the font's own.
     bool mIsBold = false;
     bool mIsItalic = false;
     bool mHasMarkup = true;

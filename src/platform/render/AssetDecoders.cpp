@@ -115,7 +115,7 @@ AssetList DecodeMesh(AssetFile& file) {
     const auto mesh = std::make_shared<Mesh>();
     auto& geometry = mesh->Edit();
     for (std::size_t i = 0; i < count; ++i) {
-        geometry.AddVertex({record.positions[i], Color32::From(record.colors[i]), record.uvs[i]});
+        geometry.AddVertex({record.positions[i], ByteColor::From(record.colors[i]), record.uvs[i]});
     }
     for (const auto& indices : record.subMeshes) {
         if (indices.size() % 3 != 0) throw Base::FormatError("A sub-mesh has three indices for each triangle.");

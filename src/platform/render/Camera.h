@@ -28,9 +28,6 @@ public:
     /// Draws every running camera.
     static void DrawAll(DrawContext& context, const std::shared_ptr<RenderTarget>& screen);
 
-    int Order() const { return mOrder; }
-    void SetOrder(int order) { mOrder = order; }
-    void SetClearing(Clearing clearing) { mClearing = clearing; }
     void SetBackground(Color color) { mBackground = color; }
     /// One bit for each layer whose objects it sees.
     void SetLayers(std::uint32_t layers) { mLayers = layers; }

@@ -68,7 +68,7 @@ void Display::DrawFrame() {
 
     const auto drawCallsBefore = mContext.DrawCallCount();
     mScreen->Clear(Color{0, 0, 0, 1});
-    mContext.Globals().SetFloat("_Time", static_cast<float>(Time::Scaled()));
+    mContext.Globals().SetFloat("_Seconds", static_cast<float>(Time::Scaled()));
     Camera::DrawAll(mContext, mScreen);
     mContext.FreeIdleTemporaries();
 

@@ -42,7 +42,7 @@ void DrawContext::DrawFullScreen(const std::shared_ptr<Texture>& source, RenderT
 }
 
 void DrawContext::Copy(const std::shared_ptr<Texture>& source, RenderTarget& destination) {
-    if (const auto* material = BuiltInMaterial("Hidden/ScreenCopy")) DrawFullScreen(source, destination, *material, 0);
+    if (const auto* material = BuiltInMaterial("Screen/Copy")) DrawFullScreen(source, destination, *material, 0);
 }
 
 const Material* DrawContext::BuiltInMaterial(std::string_view shader) {

@@ -22,7 +22,7 @@ class DrawContext {
 public:
     DrawContext();
 
-    /// Values for every shader whose material has none of that name: "_ViewProjection", "_Model" and "_Time".
+    /// Values for every shader whose material has none of that name: "_ViewProjection", "_Model" and "_Seconds".
     ShaderProperties& Globals() { return mGlobals; }
     /// Until it is set to null again.
     void SetScope(const DrawScope* scope) { mScope = scope; }

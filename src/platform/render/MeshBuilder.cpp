@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-Color32 Color32::From(const Color& color) {
+ByteColor ByteColor::From(const Color& color) {
     const auto byte = [](float channel) {
         return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
     };
@@ -24,7 +24,7 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 void MeshBuilder::AddQuad(const Rect& rect, const Color& color, const Rect& uv) {
     const auto first = VertexCount();
-    const auto bytes = Color32::From(color);
+    const auto bytes = ByteColor::From(color);
     for (const Vector2 corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}) {
         AddVertex({{rect.Min() + corner * rect.Size(), 0}, bytes, uv.Min() + corner * uv.Size()});
     }

@@ -9,23 +9,23 @@
 namespace Engine {
 
 /// A colour in bytes, as vertices and pixels hold it.
-struct Color32 {
+struct ByteColor {
     std::uint8_t r = 255;
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
 
     /// Clamps and rounds.
-    static Color32 From(const Color& color);
+    static ByteColor From(const Color& color);
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-    bool operator==(const Color32&) const = default;
+    bool operator==(const ByteColor&) const = default;
 };
 
 /// Shaders read these at the locations 0, 1 and 2.
 struct Vertex {
     Vector3 position{0};
-    Color32 color;
+    ByteColor color;
     Vector2 uv{0};
 };
 
@@ -60,9 +60,9 @@ private:
 
 /// As a `Color`.
 template <>
-struct Base::JsonMapping<Engine::Color32> {
-    static void Read(const JsonNode& node, Engine::Color32& value, JsonContext&) {
-        value = Engine::Color32::From(FromJson<Engine::Color>(node));
+struct Base::JsonMapping<Engine::ByteColor> {
+    static void Read(const JsonNode& node, Engine::ByteColor& value, JsonContext&) {
+        value = Engine::ByteColor::From(FromJson<Engine::Color>(node));
     }
-    static JsonNode Write(const Engine::Color32& value, JsonContext&) { return ToJson(value.ToColor()); }
+    static JsonNode Write(const Engine::ByteColor& value, JsonContext&) { return ToJson(value.ToColor()); }
 };

@@ -25,8 +25,7 @@ Bounds SubMeshRenderer::LocalBounds() const {
 }
 
 void SubMeshRenderer::OnDraw(DrawContext& context, int subMesh, const Engine::Material* substitute) {
-    const Engine::Material* own = subMesh < std::ssize(mSubMeshMaterials) ? mSubMeshMaterials[subMesh].get() : nullptr;
-    if (!own) own = Material().get();
+    const Engine::Material* own = Material().get();
     if (substitute) return context.Draw(*Mesh(), subMesh, *substitute, MainTextureOf(own));
     if (!own) own = context.BuiltInMaterial("Mesh/Default");
     if (own) context.Draw(*Mesh(), subMesh, *own);

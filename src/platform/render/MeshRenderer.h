@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/render/Renderer.h"
 
@@ -19,8 +18,7 @@ private:
     BOOST_DESCRIBE_CLASS(MeshHolder, (Component), (), (), (mMesh))
 };
 
-/// Shows a mesh in the world. A sub-mesh draws with its own material, or else with the renderer's, or else opaque in
-/// the colours of its vertices.
+/// Shows a mesh in the world. Without a material it draws opaque, in the colours of its vertices.
 class SubMeshRenderer : public Renderer {
 public:
     /// Null while it has none.
@@ -31,9 +29,7 @@ private:
     Bounds LocalBounds() const final;
     void OnDraw(DrawContext& context, int subMesh, const Engine::Material* substitute) final;
 
-    std::vector<std::shared_ptr<Engine::Material>> mSubMeshMaterials;
-
-    BOOST_DESCRIBE_CLASS(SubMeshRenderer, (Renderer), (), (), (mSubMeshMaterials))
+    BOOST_DESCRIBE_CLASS(SubMeshRenderer, (Renderer), (), (), ())
 };
 
 /// Shows the rigid mesh of the `MeshHolder` on its object.

@@ -16,17 +16,15 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<GLenum, 11> BlendFactors{GL_ZERO,
-                                              GL_ONE,
-                                              GL_DST_COLOR,
-                                              GL_SRC_COLOR,
-                                              GL_ONE_MINUS_DST_COLOR,
-                                              GL_SRC_ALPHA,
-                                              GL_ONE_MINUS_SRC_COLOR,
-                                              GL_DST_ALPHA,
-                                              GL_ONE_MINUS_DST_ALPHA,
-                                              GL_SRC_ALPHA_SATURATE,
-                                              GL_ONE_MINUS_SRC_ALPHA};
+GLenum GlBlendFactor(int number) {
+    switch (static_cast<BlendFactor>(number)) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    throw std::out_of_range(Base::Format("There is no blend factor {0}.", number));
+}
 
 std::vector<Shader*>& LoadedShaders() {
     static Base::Immortal<std::vector<Shader*>> shaders;
@@ -79,8 +77,8 @@ void Apply(const ShaderPass& pass, Lookup lookUp) {
         const auto* held = property.empty() ? nullptr : std::get_if<Vector4>(lookUp(property));
         return held ? static_cast<int>(std::fmin(std::fmax(held->x, 0), 255)) : static_cast<int>(fixed);
     };
-    const auto source = BlendFactors.at(byte(pass.source, pass.sourceFrom));
-    const auto destination = BlendFactors.at(byte(pass.destination, pass.destinationFrom));
+    const auto source = GlBlendFactor(byte(pass.source, pass.sourceFrom));
+    const auto destination = GlBlendFactor(byte(pass.destination, pass.destinationFrom));
     Switch(GL_BLEND, source != GL_ONE || destination != GL_ZERO);
     // Alpha is not weighted by itself, so what is drawn over something opaque stays opaque.
     glBlendFuncSeparate(source, destination, source == GL_SRC_ALPHA ? GL_ONE : source, destination);

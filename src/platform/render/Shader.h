@@ -13,22 +13,9 @@
 
 namespace Engine {
 
-enum class BlendFactor {
-    Zero,
-    One,
-    DestinationColor,
-    SourceColor,
-    OneMinusDestinationColor,
-    SourceAlpha,
-    OneMinusSourceColor,
-    DestinationAlpha,
-    OneMinusDestinationAlpha,
-    SourceAlphaSaturate,
-    OneMinusSourceAlpha,
-};
-BOOST_DESCRIBE_ENUM(BlendFactor, Zero, One, DestinationColor, SourceColor, OneMinusDestinationColor, SourceAlpha,
-                    OneMinusSourceColor, DestinationAlpha, OneMinusDestinationAlpha, SourceAlphaSaturate,
-                    OneMinusSourceAlpha)
+/// A shader's property gives one by its number.
+enum class BlendFactor { Zero = 0, One = 1, SourceAlpha = 5, OneMinusSourceAlpha = 10 };
+BOOST_DESCRIBE_ENUM(BlendFactor, Zero, One, SourceAlpha, OneMinusSourceAlpha)
 
 /// Stamps the pixels that a pass draws with a number, in the stencil buffer.
 struct StencilStamp {

@@ -49,7 +49,6 @@ class SpriteAtlas final : public Asset {
 public:
     explicit SpriteAtlas(std::vector<std::shared_ptr<Sprite>> sprites) : mSprites(std::move(sprites)) {}
 
-    const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return mSprites; }
     /// Null when there is none of that name.
     std::shared_ptr<Sprite> Find(std::string_view name) const;
 

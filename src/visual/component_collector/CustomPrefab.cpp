@@ -2,8 +2,8 @@
 
 namespace Ravelund {
 
-void CustomPrefab::InitView(const Engine::SceneObject& gameObject) {
-    runtimeComponents = gameObject.GetComponent<RuntimeCollector::RuntimeComponents>();
+void CustomPrefab::InitView(const Engine::SceneObject& object) {
+    runtimeComponents = object.GetComponent<RuntimeCollector::RuntimeComponents>();
     initUi();
 }
 

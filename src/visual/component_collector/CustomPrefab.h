@@ -12,7 +12,7 @@ namespace Ravelund {
 class CustomPrefab {
 public:
     /// Throws `Base::NullError` when the object has no `RuntimeComponents`.
-    void InitView(const Engine::SceneObject& gameObject);
+    void InitView(const Engine::SceneObject& object);
 
     Base::Ref<RuntimeCollector::RuntimeComponents> runtimeComponents;
     Base::Ref<Engine::SceneObject> m_Image_SceneObject;

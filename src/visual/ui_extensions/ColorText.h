@@ -17,8 +17,8 @@ public:
     /// Moves the gradient towards `StartColor`, as a fraction of the extent.
     float Offset = 0;
     /// At the top or the right; and everywhere, when the mesh has no extent.
-    Engine::Color32 StartColor{255, 255, 255, 255};
-    Engine::Color32 EndColor{0, 0, 0, 255};
+    Engine::ByteColor StartColor{255, 255, 255, 255};
+    Engine::ByteColor EndColor{0, 0, 0, 255};
 
     BOOST_DESCRIBE_CLASS(ColorText, (Engine::MeshModifier), (GradientType, Offset, StartColor, EndColor), (), ())
 };

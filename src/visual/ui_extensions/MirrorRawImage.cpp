@@ -26,7 +26,7 @@ void MirrorRawImage::Mirror::ChangeVertexPos(const Engine::Rect& rect, MirrorUti
 
 void MirrorRawImage::SetNativeSize() {
     const auto image = Graphic().As<Engine::RawImage>();
-    if (image && image->Texture()) FitTo(glm::round(image->Texture()->Size() * glm::abs(image->UvRect().Size())));
+    if (image && image->Texture()) FitTo(glm::round(image->Texture()->Size() * glm::abs(image->Coordinates().Size())));
 }
 
 void MirrorRawImage::Draw(MirrorUtil::Vertices& vertices) {

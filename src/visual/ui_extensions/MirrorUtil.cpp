@@ -76,7 +76,8 @@ void MirrorModifier::ModifyMesh(Engine::MeshBuilder& mesh) {
 void MirrorModifier::FitTo(Engine::Vector2 pictureSize) {
     Check(_mirrorType);
     const Engine::Vector2 copies(MirrorUtil::MirrorsX(_mirrorType) ? 2 : 1, MirrorUtil::MirrorsY(_mirrorType) ? 2 : 1);
-    RectTransform().SetAnchorMax(RectTransform().AnchorMin());
+    const auto anchor = RectTransform().Anchors().min;
+    RectTransform().SetAnchors({anchor, anchor});
     RectTransform().SetSizeDelta(pictureSize * copies);
     SetVerticesDirty();
 }

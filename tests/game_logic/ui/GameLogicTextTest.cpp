@@ -26,7 +26,7 @@ TEST_F(GameLogicTextTest, EachHalfOfAWrappedLinkIsClickedAndNothingBetween) {
     EXPECT_EQ(text->HrefInfos()[0].boxes.size(), 2);
     int linkPixels = 0;
     for (int i = 0; i < 400; ++i)
-        linkPixels += PixelOf(frame, 180 + i % 20, 75 + i / 20) == Engine::Color32{0x6D, 0xB1, 0xFF};
+        linkPixels += PixelOf(frame, 180 + i % 20, 75 + i / 20) == Engine::ByteColor{0x6D, 0xB1, 0xFF};
     EXPECT_GT(linkPixels, 10);
 
     TapCell(0, 9);

@@ -10,10 +10,10 @@ namespace {
 
 using namespace Engine;
 
-constexpr Color32 Black{0, 0, 0, 255};
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Green{0, 255, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
+constexpr ByteColor Black{0, 0, 0, 255};
+constexpr ByteColor Red{255, 0, 0, 255};
+constexpr ByteColor Green{0, 255, 0, 255};
+constexpr ByteColor Blue{0, 0, 255, 255};
 
 /// 12 pixels square: a green middle in a red rim of 4, whose top left corner is blue.
 std::shared_ptr<Sprite> FramedSprite() {
@@ -102,7 +102,7 @@ TEST_F(CanvasTest, AFilledImageShowsItsShare) {
     for (const auto& [direction, amount, shown, hidden] : cases) {
         image->SetFillDirection(direction);
         image->SetFillAmount(amount);
-        EXPECT_EQ(Pixel(shown.x, shown.y), Color32()) << Base::EnumName(direction);
+        EXPECT_EQ(Pixel(shown.x, shown.y), ByteColor()) << Base::EnumName(direction);
         EXPECT_EQ(Pixel(hidden.x, hidden.y), Black) << Base::EnumName(direction);
     }
 }
@@ -128,13 +128,13 @@ TEST_F(CanvasTest, TheScalerFollowsTheScreen) {
         {"type": "Engine.RectTransform", "mAnchors": "TopRight", "mPivot": [1, 1], "mSizeDelta": [10, 10]}]})");
     const auto rect = image->GetComponent<RectTransform>();
     const auto scaler = Root().AddComponent<CanvasScaler>();
-    scaler->SetReferenceResolution({100, 100});
+    scaler->SetDesignSize({100, 100});
     EXPECT_EQ(rect->ScreenBounds(), (Rect{180, 80, 20, 20}));
-    EXPECT_EQ(Pixel(181, 81), Color32());
+    EXPECT_EQ(Pixel(181, 81), ByteColor());
 
-    scaler->SetMatchWidthOrHeight(1);
+    scaler->SetHeightWeight(1);
     Application::SetScreenSize({400, 300});
-    EXPECT_EQ(Pixel(371, 271), Color32());
+    EXPECT_EQ(Pixel(371, 271), ByteColor());
     EXPECT_EQ(rect->ScreenBounds(), (Rect{370, 270, 30, 30}));
 }
 

@@ -45,9 +45,9 @@ TEST_F(EventSystemTest, AButtonClicksOnlyForAPressAndReleaseOnItself) {
     EXPECT_LT(Tint().r, 0.8f);
     Mouse(Cancel, {});
     Mouse(Up, {100, 50});
-    button->SetInteractable(false);
+    button->SetUsable(false);
     Tap({100, 50});
-    button->SetInteractable(true);
+    button->SetUsable(true);
     button->Transform().SetLocalScale({0, 0, 0});
     Tap({100, 50});
     button->Transform().SetLocalScale({1, 1, 1});
@@ -100,7 +100,7 @@ TEST_F(EventSystemTest, AClickMayDestroyItsWindowAndTheEventSystem) {
     button->Clicked().Add([&] { Root().DestroyImmediate(); });
     button->Clicked().Add([&] { trace.emplace_back("second listener"); });
     Tap({100, 50});
-    EXPECT_EQ(Pixel(100, 50), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(Pixel(100, 50), (ByteColor{0, 0, 0, 255}));
     Tap({100, 50});
     EXPECT_THAT(Take(), ElementsAre("enter", "clicked", "exit", "second listener"));
 }
@@ -108,7 +108,7 @@ TEST_F(EventSystemTest, AClickMayDestroyItsWindowAndTheEventSystem) {
 TEST_F(EventSystemTest, ASliderFollowsThePointerAndMovesItsFill) {
     const auto slider = Show(R"({"components": [{"type": "Engine.Image"},
             {"type": "Engine.RectTransform", "mSizeDelta": [100, 20]},
-            {"type": "Engine.Slider", "mMaxValue": 10, "mWholeNumbers": true, "mFill": "@fill"}],
+            {"type": "Engine.Slider", "mMaxValue": 10, "mRoundsValue": true, "mFill": "@fill"}],
         "children": [{"name": "fill", "components": [{"type": "Engine.RectTransform", "mAnchors": "Fill"}]}]})")
                             ->GetComponent<Slider>();
     const auto fill = SceneObject::Find("fill")->GetComponent<RectTransform>();
@@ -118,7 +118,7 @@ TEST_F(EventSystemTest, ASliderFollowsThePointerAndMovesItsFill) {
     Drag({71, 50}, {199, 50}, 4);
     EXPECT_THAT(Take(), ElementsAre("2", "5", "9", "10"));
 
-    slider->SetInteractable(false);
+    slider->SetUsable(false);
     slider->SetValue(5);
     Tap({60, 50});
     EXPECT_EQ(fill->ScreenBounds(), (Rect{50, 40, 50, 20}));

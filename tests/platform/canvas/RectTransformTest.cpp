@@ -32,7 +32,7 @@ TEST_F(RectTransformTest, AnchorsOffsetsAndTheTransformAgree) {
     EXPECT_EQ(icon.ScreenBounds().x, 270);
 
     icon.Transform().SetLocalPosition(icon.Transform().LocalPosition() + Vector3(-5, 3, 0));
-    bar.SetAnchorMax({0.5f, 1});
+    bar.SetAnchors({bar.Anchors().min, {0.5f, 1}});
     EXPECT_EQ(icon.AnchoredPosition(), Vector2(-25, 3));
 
     const auto copy = Instantiate(icon.Owner(), {.parent = Root().Transform()});

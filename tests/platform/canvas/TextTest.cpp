@@ -27,7 +27,7 @@ struct TextTest : testing::Test, CanvasScope {
     }
     std::span<const Vertex> Vertices() const { return text->CanvasRenderer().Mesh().Vertices(); }
 
-    static int Count(const Bitmap& frame, Color32 color, const Rect& area) {
+    static int Count(const Bitmap& frame, ByteColor color, const Rect& area) {
         int count = 0;
         for (int y = 0; y < frame.Height(); ++y) {
             for (int x = 0; x < frame.Width(); ++x) count += area.Contains({x, y}) && PixelOf(frame, x, y) == color;
@@ -66,10 +66,10 @@ TEST_F(TextTest, WrappedJapaneseReachesTheScreenInItsColoursAndAlignment) {
     text->SetBold(true);
     EXPECT_EQ(Shown("東南西北白<color=#ff0000>中</color>"), "東南西北白|中");
     const auto frame = Capture();
-    const Color32 red{255, 0, 0, 255};
-    EXPECT_GT(Count(frame, Color32(), {0, 30, 100, 30}), 100);
+    const ByteColor red{255, 0, 0, 255};
+    EXPECT_GT(Count(frame, ByteColor(), {0, 30, 100, 30}), 100);
     EXPECT_GT(Count(frame, red, {78, 0, 22, 30}), 20);
-    EXPECT_EQ(Count(frame, red, {0, 0, 78, 120}) + Count(frame, Color32(), {0, 60, 100, 60}), 0);
+    EXPECT_EQ(Count(frame, red, {0, 0, 78, 120}) + Count(frame, ByteColor(), {0, 60, 100, 60}), 0);
 
     text->Owner().AddComponent<OutlineEffect>()->SetColor({0, 0, 1, 1});
     EXPECT_GT(Count(Capture(), {0, 0, 255, 255}, {0, 0, 100, 60}), 40);
@@ -91,7 +91,7 @@ TEST_F(TextTest, AScaledCanvasDrawsTheSamePixelsAsALargerFont) {
     text->SetFontSize(30);
     const auto unscaled = Capture().EncodePng();
     text->SetFontSize(12);
-    Root().AddComponent<CanvasScaler>()->SetReferenceResolution({40, 48});
+    Root().AddComponent<CanvasScaler>()->SetDesignSize({40, 48});
     EXPECT_TRUE(Capture().EncodePng() == unscaled);
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 using namespace Engine;
 
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Green{0, 255, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
+constexpr ByteColor Red{255, 0, 0, 255};
+constexpr ByteColor Green{0, 255, 0, 255};
+constexpr ByteColor Blue{0, 0, 255, 255};
 
 constexpr std::string_view ShaderText = R"(/* {"name": "Test/Flat", "keywords": ["SWAP", "BROKEN"],
     "passes": [{}, {"source": "One", "destination": "One"}]} */
@@ -126,7 +126,7 @@ TEST_F(RenderTest, AMaterialDrawsEachPassOfItsVariantAndABrokenOneIsOneError) {
         R"({"shader": "Test/Flat", "keywords": ["SWAP"], "properties": {"_Color": "#f00", "_Added": 1}})",
         "a.material");
     ShowRawImage()->SetMaterial(material);
-    EXPECT_EQ(Pixel(50, 50), (Color32{0, 255, 255, 255}));
+    EXPECT_EQ(Pixel(50, 50), (ByteColor{0, 255, 255, 255}));
 
     material->SetKeyword("SWAP", false);
     material->SetKeyword("BROKEN", true);
@@ -194,7 +194,7 @@ TEST_F(RenderTest, AMachineWithoutGlGivesOneErrorAndMayTryAgain) {
     unsetenv("SDL_VIDEO_EGL_DRIVER");
     unsetenv("SDL_VIDEO_GL_DRIVER");
     ShowRawImage();
-    EXPECT_EQ(Pixel(50, 50), Color32());
+    EXPECT_EQ(Pixel(50, 50), ByteColor());
 }
 
 }  // namespace

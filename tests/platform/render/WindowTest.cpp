@@ -36,7 +36,7 @@ public:
     }
 
     /// From the top left. The file ends with the pixels, as blue, green, red and a spare byte.
-    Color32 PixelAt(int x, int y) const {
+    ByteColor PixelAt(int x, int y) const {
         const auto file = Base::ReadFile(mFolder / "Xvfb_screen0");
         const auto pixel = file.end() - 4 * (640 * (480 - y) - x);
         return {pixel[2], pixel[1], pixel[0]};
@@ -63,7 +63,7 @@ TEST(WindowTest, ShowsTheFrameAndPassesOnWhatTheUserDoes) {
         EXPECT_TRUE(std::system(command.c_str()) == 0 && engine.RunUntil(isDone)) << action;
     };
 
-    after("windowmove 0 0 windowsize 400 300", [&] { return screen.PixelAt(390, 10) == Color32{255, 0, 0}; });
+    after("windowmove 0 0 windowsize 400 300", [&] { return screen.PixelAt(390, 10) == ByteColor{255, 0, 0}; });
     EXPECT_EQ(Application::ScreenSize(), Vector2(400, 300));
     after("windowfocus mousemove 390 290 click 1 mousemove 390 10 click 3 click 1", [&] { return clicks > 0; });
     after("windowunmap", [] { return Application::IsPaused() && !Application::IsFocused(); });

@@ -8,13 +8,13 @@ namespace Tests {
 
 /// A camera that shows a unit as a pixel, with the world's origin at the lower left corner of the screen.
 struct CameraFixture : VisualFixture {
-    static constexpr Engine::Color32 Black{0, 0, 0, 255};
-    static constexpr Engine::Color32 Red{255, 0, 0, 255};
-    static constexpr Engine::Color32 Green{0, 255, 0, 255};
-    static constexpr Engine::Color32 Blue{0, 0, 255, 255};
+    static constexpr Engine::ByteColor Black{0, 0, 0, 255};
+    static constexpr Engine::ByteColor Red{255, 0, 0, 255};
+    static constexpr Engine::ByteColor Green{0, 255, 0, 255};
+    static constexpr Engine::ByteColor Blue{0, 0, 255, 255};
 
     /// With a sub-mesh for each rectangle.
-    static std::shared_ptr<Engine::Mesh> Quads(const std::vector<Engine::Rect>& rects, Engine::Color32 color = Blue) {
+    static std::shared_ptr<Engine::Mesh> Quads(const std::vector<Engine::Rect>& rects, Engine::ByteColor color = Blue) {
         const auto mesh = std::make_shared<Engine::Mesh>();
         for (const auto& rect : rects) {
             if (&rect != rects.data()) mesh->BeginSubMesh();

@@ -24,7 +24,7 @@ struct CameraOutlineTest : CameraFixture {
         outline->SetEnabled(true);
     }
 
-    void ExpectRim(Color32 background = Black) {
+    void ExpectRim(ByteColor background = Black) {
         const auto frame = Capture();
         for (const auto at : {glm::ivec2(77, 100), {122, 100}, {100, 77}, {100, 122}, {122, 122}}) {
             EXPECT_EQ(PixelOf(frame, at.x, at.y), Red) << at.x << ", " << at.y;
@@ -87,9 +87,9 @@ TEST_F(CameraOutlineTest, BlendsOnceWhereBoxesOverlapAndTakesItsOverlay) {
     camera->SetBackground({0, 1, 0, 1});
     outline->outlinables = {square, Stand(Quads({{80, 80, 40, 40}}))};
     outline->outlineColorIntensity = 0.4f;
-    EXPECT_EQ(Pixel(122, 100), (Color32{102, 255, 0, 255}));
+    EXPECT_EQ(Pixel(122, 100), (ByteColor{102, 255, 0, 255}));
     outline->blendType = CameraOutline::BlendType::Translucent;
-    EXPECT_EQ(Pixel(122, 100), (Color32{102, 153, 0, 255}));
+    EXPECT_EQ(Pixel(122, 100), (ByteColor{102, 153, 0, 255}));
 
     Set(*outline, R"({"outlineColorIntensity": 1, "useSecondOutline": true, "secondOutlineColor": "#00f",
                       "secondExpandIteration": 12, "secondBlurIteration": 0})");

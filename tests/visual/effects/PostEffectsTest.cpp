@@ -11,7 +11,7 @@ using namespace Engine;
 /// The picture is grey 100 left of x = 150, and grey 150 from there on.
 struct PostEffectsTest : CameraFixture {
     PostEffectsTest() {
-        camera->SetBackground(Color32{100, 100, 100, 255}.ToColor());
+        camera->SetBackground(ByteColor{100, 100, 100, 255}.ToColor());
         Stand(Quads({{150, 0, 50, 200}}, {150, 150, 150, 255}));
     }
 
