@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 #include <boost/container_hash/hash.hpp>
 
@@ -17,7 +18,15 @@ concept Hashable = std::default_initializable<std::hash<T>> || requires(const T&
 
 /// Hashes the keys of every container: what is `Hashable`, and pairs, tuples and ranges of such.
 template <class Key>
-using KeyHash = std::conditional_t<std::default_initializable<std::hash<Key>>, std::hash<Key>, boost::hash<Key>>;
+struct KeyHash {
+    using is_avalanching = void;  // One wide multiplication spreads the bits, for less than the table's own mixing.
+
+    std::size_t operator()(const Key& key) const {
+        using Plain = std::conditional_t<std::default_initializable<std::hash<Key>>, std::hash<Key>, boost::hash<Key>>;
+        const auto product = __uint128_t{Plain()(key)} * 0x9E3779B97F4A7C15U;
+        return static_cast<std::size_t>(product ^ (product >> 64));
+    }
+};
 
 /// An `Any` whose watched object is gone reads as null, but stays a key: its entry must still be found and removed.
 template <class Key>
