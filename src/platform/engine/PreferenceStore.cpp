@@ -81,9 +81,12 @@ bool PreferenceStore::IsSecret(std::string_view key) const {
 }
 
 Base::Bytes PreferenceStore::ReadKey() const {
-    auto key = std::filesystem::is_regular_file(mKeyFile) ? Base::ReadFile(mKeyFile) : Base::Bytes();
-    if (key.size() != Crypto::SealingKeySize) key.clear();
-    return key;
+    try {
+        if (auto key = Base::ReadFile(mKeyFile); key.size() == Crypto::SealingKeySize) return key;
+    } catch (const std::system_error&) {
+        // Without the key the secrets are lost, but the other values are not.
+    }
+    return {};
 }
 
 Base::JsonNode PreferenceStore::Seal(const std::string& key, const Base::JsonNode& value) const {

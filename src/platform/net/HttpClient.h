@@ -14,7 +14,7 @@
 namespace Platform::Net {
 
 struct HttpRequest {
-    /// Only `http` and `https` are spoken. Redirects are followed, but never from `https` to `http`.
+    /// Only `http` and `https` are spoken. Redirects are followed, but one begun on `https` never goes to `http`.
     std::string url;
     /// With a body the request is a POST, and otherwise a GET.
     std::optional<Base::Bytes> body;
