@@ -41,7 +41,8 @@ protected:
     /// Calls one face's two lists and empties the second. Returns false when a callback destroyed the signal.
     template <class List, class... Args>
     bool Notify(List& listeners, List& onceListeners, Args&... args) {
-        const Base::Lifetime self(*this);
+        if (!mLifetime.IsAlive()) mLifetime = Base::Lifetime(*this);
+        const auto self = mLifetime;
         const auto call = [&](const auto& callback) {
             if (self.IsAlive()) callback(args...);
         };
@@ -54,6 +55,7 @@ protected:
 private:
     Base::LockedMulticast<BaseSignature> mBaseListener;
     Base::LockedMulticast<BaseSignature> mOnceBaseListener;
+    Base::Lifetime mLifetime;  // Its own: a copy costs a dispatch less than starting to watch.
 };
 
 }  // namespace GameLogic
