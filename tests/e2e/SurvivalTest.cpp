@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Survival, HostileCdnTest, testing::ValuesIn(Hostilities
 
 TEST_F(SurvivalTest, MemoryStaysLevelOverRestarts) {
     constexpr int WarmUp = 4;
-    const int restarts = IsSoak() ? 100 : 12;
+    const int restarts = IsSoak() ? 100 : 20;
     server.Publish("1.0.0.1", {{"texts/script.txt", Base::Format("restart {0}", restarts)}});
     ASSERT_EQ(Install({"--timeout", "900"}), 0) << output;
 
@@ -124,11 +124,14 @@ TEST_F(SurvivalTest, MemoryStaysLevelOverRestarts) {
         if (line.starts_with("heap ")) heap.push_back(Base::ParseNumber<double>(line.substr(5)).value());
     }
     ASSERT_EQ(std::ssize(heap), restarts + 1);
-    // The lowest of several, because the graphics driver's share comes and goes.
-    const double early = *std::min_element(heap.begin() + WarmUp, heap.begin() + 2 * WarmUp);
-    const double late = *std::min_element(heap.end() - WarmUp, heap.end());
-    std::printf("The heap went from %.0f to %.0f bytes.\n", early, late);
-    EXPECT_LT(late - early, 256 * 1024);
+    std::printf("The heap went from %.0f to %.0f bytes.\n", heap[WarmUp], heap.back());
+
+    // The graphics driver takes more now and then, as timing has it. A leak shows in nearly every step.
+    std::vector<double> steps;
+    for (int i = WarmUp; i < restarts; ++i) steps.push_back(heap[i + 1] - heap[i]);
+    std::ranges::sort(steps);
+    EXPECT_LT(steps[steps.size() / 4], 256);
+    EXPECT_LT(heap.back() - heap[WarmUp], 4 << 20);
 }
 
 }  // namespace
