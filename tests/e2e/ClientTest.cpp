@@ -174,9 +174,7 @@ TEST_F(ClientTest, AClickInARealWindowGivesConsent) {
         for (const auto line : Base::Split(printed, '\n')) number = number ? number : Base::ParseNumber<int>(line);
     };
     ASSERT_TRUE(StepUntil([&] { return number.has_value(); }, readNumber)) << screen.Output();
-    // On a screen without a session bus, the system's D-Bus library loses a block of its own.
-    const Words display{Base::Format("DISPLAY=:{0}", number), "SDL_VIDEODRIVER=x11",
-                        Base::Format("LSAN_OPTIONS=suppressions={0}", folder.Write("leaks", "leak:libdbus-1\n"))};
+    const Words display{Base::Format("DISPLAY=:{0}", number), "SDL_VIDEODRIVER=x11"};
 
     Process client(Command({}), folder / "output", display);
     const auto clickAgree = [&] {
