@@ -167,7 +167,8 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
 
 TEST_F(ClientTest, AClickInARealWindowGivesConsent) {
     server.Publish("1.0.0.1");
-    Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, folder / "x.log");
+    Process screen({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                   folder / "x.log");
     std::optional<int> number;
     const auto readNumber = [&] {
         const auto printed = screen.Output();
