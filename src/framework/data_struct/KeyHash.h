@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -23,8 +24,12 @@ struct KeyHash {
 
     std::size_t operator()(const Key& key) const {
         using Plain = std::conditional_t<std::default_initializable<std::hash<Key>>, std::hash<Key>, boost::hash<Key>>;
+#ifdef __SIZEOF_INT128__
         const auto product = __uint128_t{Plain()(key)} * 0x9E3779B97F4A7C15U;
-        return static_cast<std::size_t>(product ^ (product >> 64));
+#else
+        const auto product = std::uint64_t{Plain()(key)} * 0x9E3779B9U;
+#endif
+        return static_cast<std::size_t>(product ^ (product >> (4 * sizeof product)));
     }
 };
 
