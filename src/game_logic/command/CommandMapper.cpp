@@ -26,6 +26,7 @@ void CommandMapper::ReactTo(const Base::Any& key, const Base::Any& data) {
     if (!mapping) return;
     // A command may drop the mapper, or replace the data that it passed in.
     const auto held = weak_from_this().lock();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const auto heldData = data;
     if (mapping->IsSequence()) return Next(mapping, heldData, 0);
     for (int depth = 0; depth <= CommandCount(*mapping); ++depth) Next(mapping, heldData, depth);

@@ -42,6 +42,7 @@ void Mapper::UnMap(const std::shared_ptr<IMapping>& mapping) {
 
 void Mapper::RemoveValue(const std::shared_ptr<IMapping>& mapping, const Base::Any& value) {
     if (!mapping || value == Base::Any()) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const auto removed = value;  // It may be an entry of the list that it is taken from.
     for (const auto& key : KeysOf(*mapping)) {
         if (const auto registered = Find(key)) registered->RemoveValue(removed);
@@ -49,6 +50,7 @@ void Mapper::RemoveValue(const std::shared_ptr<IMapping>& mapping, const Base::A
 }
 
 void Mapper::RemoveKey(const Base::Any& key) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const auto removed = key;  // It may be the registry's own.
     if (const auto mapping = Unregister(removed)) mapping->RemoveKey(removed);
 }
@@ -80,6 +82,7 @@ std::shared_ptr<IMapping> Mapper::Find(const Base::Any& key) const {
 std::shared_ptr<IMapping> Mapper::Unregister(const Base::Any& key) {
     const auto found = m_Mappings.find(key);
     if (found == m_Mappings.end()) return nullptr;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const auto entry = *found;  // Outlives the erasure, since a destructor may use this mapper.
     m_Mappings.unordered_erase(entry.first);
     return entry.second;
