@@ -93,11 +93,15 @@ void LargeDownload(benchmark::State& state) {
             wasDownloading = flows && std::dynamic_pointer_cast<GameLogic::DownloadFilesFlow>(flows->CurrentFlow());
         });
     });
-    for (auto _ : state)
-        App::RunClient(configuration, {.taps = {"ConfirmBtn"}, .exitWhenReady = true, .timeoutSeconds = 120});
+    for (auto _ : state) {
+        const auto timedOut =
+            App::RunClient(configuration, {.taps = {"ConfirmBtn"}, .exitWhenReady = true, .timeoutSeconds = 120});
+        if (timedOut) state.SkipWithError(timedOut->c_str());
+    }
     state.counters["longestMs"] = longest * 1000;
 }
-BENCHMARK(LargeDownload)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Not repeated: a process starts the client once.
+BENCHMARK(LargeDownload)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
