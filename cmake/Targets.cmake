@@ -15,11 +15,13 @@ function(ravelund_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# ravelund_test(<name> [THREADED] FOLDERS <folder>... LIBRARIES <target>...): the program <name>_test, from every
-# *Test.cpp below the folders. CTest runs each case in a process of its own. THREADED ones also run under tsan.
+# ravelund_test(<name> [THREADED] FOLDERS <folder>... LIBRARIES <target>... [ALONE <case>...]): the program
+# <name>_test, from every *Test.cpp below the folders. CTest runs each case in a process of its own. THREADED ones also
+# run under tsan. ALONE cases run while no other test does: the graphics driver's caches grow with the machine's load,
+# so a measurement of the heap needs a quiet one.
 add_custom_target(threaded_tests)
 function(ravelund_test name)
-  cmake_parse_arguments(ARG "THREADED" "" "FOLDERS;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED" "" "FOLDERS;LIBRARIES;ALONE" ${ARGN})
   list(TRANSFORM ARG_FOLDERS APPEND /*Test.cpp)
   ravelund_sources(sources ${ARG_FOLDERS})
   add_executable(${name}_test ${sources})
@@ -29,8 +31,14 @@ function(ravelund_test name)
     add_dependencies(threaded_tests ${name}_test)
     set(label threaded_${name})
   endif()
-  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+  set(discovery ${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  if(ARG_ALONE)
+    list(JOIN ARG_ALONE ":" alone)
+    gtest_discover_tests(${discovery} TEST_FILTER "-${alone}" PROPERTIES LABELS ${label})
+    gtest_discover_tests(${discovery} TEST_FILTER "${alone}" PROPERTIES LABELS ${label} RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${discovery} PROPERTIES LABELS ${label})
+  endif()
 endfunction()
 
 # ravelund_bench(<name> SOURCES <file>... LIBRARIES <target>...): the program <name>_bench.
