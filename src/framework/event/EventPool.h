@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,7 +12,6 @@
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
-#include "base/Queue.h"
 #include "base/ScopeExit.h"
 #include "base/SpinLock.h"
 #include "framework/event/EventArgs.h"
@@ -45,7 +46,7 @@ public:
 
     int EventCount() const {
         const std::scoped_lock lock(mQueueLock);
-        return static_cast<int>(mEvents.Count());
+        return static_cast<int>(mEvents.size() + mDrainLeft.load(std::memory_order_relaxed));
     }
 
     /// A copy of the table, for diagnostics.
@@ -99,7 +100,7 @@ public:
     void Fire(Base::Any sender, std::shared_ptr<T> e) {
         if (!e) throw FrameworkException("Event is invalid.");
         const std::scoped_lock lock(mQueueLock);
-        mEvents.Push({std::move(sender), std::move(e)});
+        mEvents.emplace_back(std::move(sender), std::move(e));
     }
 
     void FireNow(const Base::Any& sender, std::shared_ptr<T> e) {
@@ -107,23 +108,45 @@ public:
         HandleEvent(sender, std::move(e));
     }
 
-    /// Dispatches until the queue is empty. When a handler throws, the remaining events wait for the next call.
+    /// Dispatches until the queue is empty, taking what handlers publish meanwhile. When a handler throws, the
+    /// remaining events wait for the next call.
     void Update() {
-        for (const Base::Lifetime pool(mPresence); pool.IsAlive();) {
-            std::unique_lock lock(mQueueLock);
-            if (mEvents.IsEmpty()) return;
-            auto event = mEvents.Pop();
-            lock.unlock();
-            HandleEvent(event.sender, std::move(event.args));
+        const Base::Lifetime pool(mPresence);
+        const auto round = mRound;
+        // The queue is taken whole and walked in place, which spares each event a lock and several moves. The batch is
+        // a local, so that a handler may destroy the pool or shut it down under it; its memory is used again.
+        auto batch = std::exchange(mSpareEvents, {});
+        const auto isUndisturbed = [&] { return pool.IsAlive() && mRound == round; };
+        while (isUndisturbed()) {
+            {
+                const std::scoped_lock lock(mQueueLock);
+                if (mEvents.empty()) break;
+                batch.swap(mEvents);
+                mDrainLeft.store(batch.size(), std::memory_order_relaxed);
+            }
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                mDrainLeft.store(batch.size() - i - 1, std::memory_order_relaxed);
+                try {
+                    HandleEvent(batch[i].sender, std::move(batch[i].args));
+                } catch (...) {
+                    if (isUndisturbed()) Requeue(std::move(batch), i + 1);
+                    throw;
+                }
+                if (!isUndisturbed()) return;
+            }
+            batch.clear();
         }
+        if (pool.IsAlive()) mSpareEvents = std::move(batch);
     }
 
     void Shutdown() {
-        Base::Queue<Event> dropped;
+        std::vector<Event> dropped;
         {
             const std::scoped_lock lock(mQueueLock);
-            dropped.Swap(mEvents);
+            dropped.swap(mEvents);
+            mDrainLeft.store(0, std::memory_order_relaxed);
         }
+        ++mRound;
         for (auto& [id, list] : std::exchange(mEventHandlers, {})) {
             list->handlers.clear();
             if (list->dispatches > 0) list.swap(list->orphan);
@@ -147,6 +170,15 @@ private:
         int dispatches = 0;
         std::unique_ptr<List> orphan;  // Itself, from a shutdown to the end of the dispatches under way.
     };
+
+    // Puts the events of a batch from `first` on back in front of the queue.
+    void Requeue(std::vector<Event>&& batch, std::size_t first) {
+        const std::scoped_lock lock(mQueueLock);
+        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(first));
+        std::ranges::move(mEvents, std::back_inserter(batch));
+        mEvents.swap(batch);
+        mDrainLeft.store(0, std::memory_order_relaxed);
+    }
 
     static bool IsLive(const Handler& handler) { return handler && !handler.IsDead(); }
     bool Allows(EventPoolMode flag) const { return Base::HasFlag(mEventPoolMode, flag); }
@@ -180,7 +212,10 @@ private:
 
     boost::unordered_flat_map<int, std::unique_ptr<List>> mEventHandlers;
     mutable Base::SpinLock mQueueLock;
-    Base::Queue<Event> mEvents;
+    std::vector<Event> mEvents;
+    std::atomic<std::size_t> mDrainLeft = 0;  // Events of the batch under way that wait for their turn.
+    std::vector<Event> mSpareEvents;          // The memory of the last batch.
+    std::uint64_t mRound = 0;                 // Counts the shutdowns, which end a drain under way.
     const EventPoolMode mEventPoolMode;
     Handler mDefaultHandler;
     Base::Object mPresence;  // Watched across the handlers of a drain.

@@ -109,6 +109,22 @@ TEST_F(EventManagerTest, AStrictPoolWantsExactlyOneHandler) {
     EXPECT_EQ(ErrorOf([&] { pool.Fire(nullptr, nullptr); }), "Event is invalid.");
 }
 
+TEST_F(EventManagerTest, AHandlerCountsWhatWaitsAndAShutdownDropsIt) {
+    EventPool<IEventArgs> pool(EventPoolMode::AllowNoHandler);
+    std::vector<int> waiting;
+    pool.Subscribe(pass, [&](const Base::Any&, IEventArgs&) {
+        waiting.push_back(pool.EventCount());
+        if (waiting.size() == 1) pool.Fire(nullptr, Pass::Create());
+        if (waiting.size() == 2) pool.Shutdown();
+    });
+    std::vector<std::shared_ptr<Pass>> events;
+    for (int i = 0; i < 3; ++i) pool.Fire(nullptr, events.emplace_back(Pass::Create()));
+    pool.Update();
+    EXPECT_THAT(waiting, ElementsAre(2, 2));
+    EXPECT_EQ(pool.EventCount(), 0);
+    EXPECT_TRUE(events[2]->IsAlive()) << "A shutdown drops a queued event without giving it back to the pool.";
+}
+
 TEST_F(EventManagerTest, AHandlerMayDestroyThePoolThatIsDraining) {
     auto pool = std::make_unique<EventPool<IEventArgs>>(EventPoolMode::Default);
     pool->Subscribe(pass, Noting("only", [&] { pool.reset(); }));
