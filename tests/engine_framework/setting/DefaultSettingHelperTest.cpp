@@ -36,6 +36,19 @@ TEST_F(DefaultSettingHelperTest, AnObjectLastsBetweenRunsUntilItIsBlankedInTheSt
     EXPECT_FALSE(settings->GetObject<Account>("UserInfo", "LoginResult", Account{1}));
 }
 
+TEST_F(DefaultSettingHelperTest, GroupsShareTheOneStore) {
+    settings->CreateSetting("Audio", std::make_shared<EngineFramework::DefaultSettingHelper>());
+    settings->SetString("Audio", "Volume", "0.5");
+    settings->SetString("UserInfo", "Language", "22");
+    Engine::Preferences::SetInt("PrivacyPolicyInited", 1);
+    EXPECT_EQ(Engine::Preferences::GetString("Audio.Volume"), "0.5");
+    EXPECT_TRUE(settings->RemoveSetting("Audio", "Never"));
+
+    settings->RemoveAllSettings("Audio");
+    EXPECT_FALSE(settings->HasSetting("UserInfo", "Language"));
+    EXPECT_FALSE(Engine::Preferences::Has("PrivacyPolicyInited"));
+}
+
 TEST_F(DefaultSettingHelperTest, SaveTellsWhetherTheStoreWasWritten) {
     settings->SetInt("UserInfo", "Language", 22);
     EXPECT_TRUE(settings->SaveAll());

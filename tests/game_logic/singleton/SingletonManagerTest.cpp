@@ -78,10 +78,19 @@ TEST_F(SingletonManagerTest, RacingThreadsGetOneInitialisedObject) {
 }
 
 TEST_F(SingletonManagerTest, PrioritiesGoByExactNameOrNumber) {
-    for (const auto& [name, value] :
-         {std::pair{"LoginMgr", 1001}, {"WebSocketManager", 1005}, {"loginmgr", -1}, {"77", 77}}) {
+    for (const auto& [name, value] : {std::pair{"LoginMgr", 1001},
+                                      {"WebSocketManager", 1005},
+                                      {"loginmgr", -1},
+                                      {"ShaderFindHelper", -1},
+                                      {"77", 77}}) {
         EXPECT_EQ(SingletonManager::GetPriority(name), value);
     }
+}
+
+TEST_F(SingletonManagerTest, ASecondInitKeepsTheInstalledManager) {
+    const auto installed = Quorvel::Core::SingletonManager();
+    SingletonManager::Init();
+    EXPECT_EQ(Quorvel::Core::SingletonManager(), installed);
 }
 
 }  // namespace

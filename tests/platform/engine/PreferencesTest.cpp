@@ -41,6 +41,21 @@ TEST_F(PreferencesTest, ValuesAreWrittenAtTheEndOfTheFrameAndSecretsAreSealed) {
     EXPECT_EQ(Preferences::GetInt("Consent"), 1);
 }
 
+TEST_F(PreferencesTest, PausingWritesAtOnceAndSealsASecretFoundInTheClear) {
+    data.Write("preferences.json", R"({"UserInfo.LoginResult": "token-123", "Consent": 1})");
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetString("UserInfo.LoginResult"), "token-123");
+
+    Application::SetPaused(true);
+    EXPECT_THAT(Base::ReadTextFile(file), testing::AllOf(HasSubstr("Consent"), testing::Not(HasSubstr("token-123"))));
+    Application::SetPaused(false);
+    Preferences::SetInt("Consent", 2);
+    Application::SetPaused(true);
+    EXPECT_EQ(Base::JsonNode::Parse(Base::ReadTextFile(file))["Consent"].AsInt64(), 2);
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetString("UserInfo.LoginResult"), "token-123");
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     data.Write("preferences.json", R"({"Consent": 1, "Lang)");
     engine.Restart();
