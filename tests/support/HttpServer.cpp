@@ -1,5 +1,6 @@
 #include "support/HttpServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -78,6 +79,16 @@ struct HttpServer::State {
             return target.set_chunked_content_provider("application/octet-stream", std::move(repeat));
         }
         const auto size = response.body.size();
+        if (response.pause) {
+            const auto piece = std::max<std::size_t>(size / 10, 1);
+            auto provide = [this, piece, answer = std::move(response)](std::size_t offset, std::size_t,
+                                                                       httplib::DataSink& sink) {
+                std::this_thread::sleep_for(*answer.pause);
+                return !isStopping &&
+                       sink.write(answer.body.data() + offset, std::min(piece, answer.body.size() - offset));
+            };
+            return target.set_content_provider(size, "application/octet-stream", std::move(provide));
+        }
         const auto sent = std::min(size, response.cutAfter.value_or(response.stallAfter.value_or(size)));
         auto provide = [this, sent, answer = std::move(response)](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write(answer.body.data(), sent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -49,6 +50,8 @@ public:
         std::optional<std::size_t> stallAfter;
         /// Sends the body over and over, with no length announced.
         bool isEndless = false;
+        /// Sends the body in ten pieces, each after this pause, so that the whole takes ten times as long.
+        std::optional<std::chrono::milliseconds> pause;
     };
 
     /// Runs on the server's threads, several at once.

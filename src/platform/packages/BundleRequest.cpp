@@ -1,6 +1,6 @@
 #include "platform/packages/BundleRequest.h"
 
-#include <future>
+#include <exception>
 
 #include "base/MainThread.h"
 #include "platform/packages/Worker.h"
@@ -18,14 +18,28 @@ std::shared_ptr<BundleRequest> BundleRequest::LoadFromStream(std::shared_ptr<Fil
 }
 
 std::shared_ptr<BundleRequest> BundleRequest::Start(Reader read) {
+    struct Outcome {
+        std::shared_ptr<const Bundle> bundle;
+        std::exception_ptr error;
+    };
     const auto request = std::make_shared<BundleRequest>();
     request->Begin();
-    const auto job = std::make_shared<std::packaged_task<std::shared_ptr<const Bundle>()>>(std::move(read));
-    const Base::Action deliver(request.get(), [self = request.get(), result = job->get_future().share()] {
-        self->FinishAfter([&] { self->mResult = result.get(); });
+    // Taken out whole on the main thread, so that no share of the bundle is left to the worker's timing and
+    // `UnloadUnusedAssets` frees it as soon as nothing else holds it.
+    const auto outcome = std::make_shared<Outcome>();
+    const Base::Action deliver(request.get(), [self = request.get(), outcome] {
+        self->FinishAfter([&] {
+            auto [bundle, error] = std::exchange(*outcome, {});
+            if (error) std::rethrow_exception(error);
+            self->mResult = std::move(bundle);
+        });
     });
-    Worker::Loads().Post([job, deliver] {
-        (*job)();
+    Worker::Loads().Post([reader = std::move(read), outcome, deliver] {
+        try {
+            outcome->bundle = reader();
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
         Base::MainThread::Post(deliver);
     });
     return request;

@@ -1,6 +1,7 @@
 #include "engine_framework/asset/BundleAssetHelper.h"
 
 #include "base/TypeRegistry.h"
+#include "engine_framework/asset/AssetManagerExtension.h"
 #include "engine_framework/asset/Decryption.h"
 #include "platform/engine/Scene.h"
 #include "support/AssetScope.h"
@@ -46,11 +47,8 @@ protected:
 
     std::string TextOnSign() {
         Base::TypeRegistry::Add<Note>("Tests");
-        const auto handle = Succeed(assets->LoadAssetAsync<Engine::Template>("Sign"));
-        const auto sign = Engine::Instantiate(*handle->AssetObject());
-        handle->Release();
-        std::string text(sign->GetComponent<Note>()->mText->Text());
-        return text;
+        const auto sign = Succeed(EngineFramework::AssetManagerExtension::InstantiateAsync(*assets, "Sign"));
+        return std::string(sign->GameObject()->GetComponent<Note>()->mText->Text());
     }
 
     PackedContent content{{

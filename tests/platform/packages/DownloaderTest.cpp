@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include "PackageFixture.h"
 
 namespace Tests {
@@ -63,6 +66,14 @@ TEST_F(DownloaderTest, OnlyAWholeAndMatchingFileEntersTheCache) {
     }
     server.SetTamper({});
     EXPECT_EQ(Download("a", OneAttempt), "");
+}
+
+TEST_F(DownloaderTest, TheTimeOutMeasuresSilenceSoASlowFileFinishes) {
+    using namespace std::chrono_literals;
+    server.SetTamper([](const auto&, Response& response) { response.pause = 100ms; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Download("a", {.retries = 0, .stallTimeout = 400ms}), "");
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 2 * 400ms);
 }
 
 TEST_F(DownloaderTest, GivesUpAfterItsRetriesAndBeginsNoFurtherFile) {
@@ -129,6 +140,19 @@ TEST_F(DownloaderTest, TwoOfThemFetchAFileOnce) {
     EXPECT_EQ(Await(second), "");
     EXPECT_EQ(second->CurrentCount(), 3);
     EXPECT_EQ(server.TakeBundleRequests().size(), 3u);
+}
+
+TEST_F(DownloaderTest, AnotherProcessDownloadingTheFileIsLeftAlone) {
+    const auto started = Base::ReadTextFile(content.ServerFolder() / FileOf(0)).substr(0, 4000);
+    Base::WriteFileAtomically(PartOf(0), Base::AsBytes(started));
+    {
+        Base::File other(PartOf(0), O_RDWR);
+        ASSERT_EQ(flock(other.Descriptor(), LOCK_EX), 0);
+        EXPECT_THAT(Download("a", OneAttempt), HasSubstr("Another process"));
+        EXPECT_TRUE(Base::ReadTextFile(PartOf(0)) == started);
+    }
+    EXPECT_EQ(Download("a", OneAttempt), "");
+    EXPECT_THAT(server.TakeBundleRequests(), ElementsAre(FileOf(0) + " bytes=4000-"));
 }
 
 TEST_F(DownloaderTest, PausingLetsGoOfTheLineAndResumingGoesOn) {
