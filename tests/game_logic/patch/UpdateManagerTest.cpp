@@ -114,6 +114,25 @@ TEST_F(UpdateWindowTest, TheBarFollowsTheDownloadAndThenCreepsToNinetyNine) {
     EXPECT_EQ(Label("txt_progress"), "100%");
 }
 
+TEST_F(UpdateWindowTest, EachLayoutShowsItsOwnButtonsAndALabelledCancelWithoutATitle) {
+    using enum TipsType;
+    const auto isShown = [](const char* name) { return static_cast<bool>(Engine::SceneObject::Find(name)); };
+    const std::tuple<TipsType, const char*, bool, bool, bool> cases[] = {{OneConfirmBtn, "T", true, false, true},
+                                                                         {OneCancelBtn, "", false, true, false},
+                                                                         {TwoBtn, "T", true, true, true},
+                                                                         {TwoBtnExchange, "T", false, false, true}};
+    for (const auto& [type, title, confirm, cancel, hasTitle] : cases) {
+        UpdateWindow::Instance()->Tips()->ShowTip({.Type = type, .Title = title, .Content = "c"});
+        EXPECT_EQ(std::tuple(isShown("ConfirmBtn"), isShown("CancelBtn"), isShown("Title"), isShown("CloseBtn")),
+                  std::tuple(confirm, cancel, hasTitle, false))
+            << static_cast<int>(type);
+        if (cancel) EXPECT_EQ(Label("CancelBtnText"), "戻る");
+        if (confirm) EXPECT_EQ(Label("ConfirmBtnText"), "再試行");
+    }
+    EXPECT_FALSE(App::Script::Tap("CloseBtn"));
+    EXPECT_EQ(Dialog(), "c");
+}
+
 TEST_F(UpdateWindowTest, OneDialogShowsAtATimeAndItsActionMayAskForTheNext) {
     UpdateWindowTips::StaticShowTip(
         "first", "", TipsType::TwoBtnExchange, {}, {}, {},
