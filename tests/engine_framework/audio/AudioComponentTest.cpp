@@ -48,15 +48,16 @@ protected:
         AwaitClips();
         return id;
     }
-    /// How loud the output is after this long, from 0 to 1.
-    float Level(double seconds = 0.04) {
-        float sample = 0;
+    /// How loud the output is after this long, from 0 to 1, on the left and on the right.
+    Engine::Vector2 Output(double seconds = 0.04) {
+        Engine::Vector2 sample(0);
         for (; seconds > 0.01; seconds -= EngineScope::FrameSeconds) {
             scope.engine.RunFrame();
-            sample = Engine::Audio::Render(EngineScope::FrameSeconds).back().x;
+            sample = Engine::Audio::Render(EngineScope::FrameSeconds).back();
         }
         return sample / fullLevel;
     }
+    float Level(double seconds = 0.04) { return Output(seconds).x; }
 
     ModuleScope scope{Sounds(), R"({"type": "EngineFramework.AudioComponent", "mAudioGroups": [
                           {"Name": "Music", "Volume": 1, "AgentrCount": 1, "AgentHelper": "@Agent"},
@@ -162,6 +163,37 @@ TEST_F(AudioComponentTest, AVoiceStartsAgainWhereItWasWhenTheDeviceChanges) {
                 testing::Contains("Log: Music-0 play again at 2.5 because device was changed"));
     EXPECT_NEAR(Level(0.1), 1, 0.001);
     EXPECT_NEAR(source->Time(), 2.6, 0.01);
+}
+
+TEST_F(AudioComponentTest, ASoundInSpaceComesFromItsTargetAndOtherwiseFromTheMiddle) {
+    const auto target = Engine::SceneObject::Create();
+    const auto playAt = [&](Base::Any at) {
+        auto param = PlayAudioParam::Create();
+        param->SetIs3DSound(true);
+        param->SetMaxDistance(50);
+        param->SetTarget(std::move(at));
+        return Play("Long", std::move(param));
+    };
+    target->Transform().SetPosition({5, 0, 0});
+    const int id = playAt(Base::Ref<Engine::Transform>(target->Transform()));
+    const auto right = Output();
+    EXPECT_TRUE(right.y > 0.5 && right.x < 0.01) << right.x << " " << right.y;
+    target->Transform().SetPosition({-5, 0, 0});
+    const auto left = Output();
+    EXPECT_TRUE(left.x > 0.5 && left.y < 0.01) << left.x << " " << left.y;
+
+    audio->StopAudio(id);
+    const int elsewhere = playAt(5);
+    const auto middle = Output();
+    EXPECT_TRUE(middle.x > 0.99 && middle.x == middle.y) << middle.x << " " << middle.y;
+    audio->StopAudio(elsewhere);
+
+    const auto object = EngineScope::Make(R"({"components": [{"type": "EngineFramework.PlayAudio",
+        "mAutoPlay": true, "mAssetName": "Long", "mAudioGroup": "Voice", "mIs3DSound": true, "mMaxDistance": 50}]})");
+    AwaitClips();
+    object->Transform().SetPosition({5, 0, 0});
+    const auto own = Output();
+    EXPECT_TRUE(own.y > 0.5 && own.x < 0.01) << own.x << " " << own.y;
 }
 
 TEST_F(AudioComponentTest, TheSoundComponentStopsOnlyItsLatestSoundUnlessItReplaces) {
