@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ BOOST_DESCRIBE_ENUM(UIScriptMode, Static, Dynamic)
 /// A window to make ahead of need. Without a package name, the asset module is asked for it.
 class PreloadWindowInfo {
 public:
-    PreloadWindowInfo(Base::Type type, std::string packageName, std::string assetName, bool isLock)
+    /// `isLock` takes nothing but a `bool`, so that a text in its place is refused rather than read as true.
+    PreloadWindowInfo(Base::Type type, std::string packageName, std::string assetName, std::same_as<bool> auto isLock)
         : mPackageName(std::move(packageName)), mAssetName(std::move(assetName)), mIsLock(isLock), mType(type) {}
 
     const std::string& PackageName() const { return mPackageName; }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "base/Routine.h"
 #include "framework/ui/LoadDataResult.h"
@@ -13,6 +14,11 @@ namespace Framework::UI {
 /// A window, as the UI module drives it. Each opening runs `OnLoadData` when that is enabled, `Init`, `DepthChanged`
 /// and `Open`. After `Close` it rests in the window pool until it is opened again or destroyed.
 class IUIWindow : public WindowOperations, public WidgetOperations, public EventOperations {
+    // What the module's forms take as an id.
+    template <class Data>
+    static constexpr bool IsWindowId = (std::integral<Data> && !std::same_as<Data, bool>) ||
+                                       (std::is_enum_v<Data> && std::is_convertible_v<Data, int>);
+
 public:
     /// Of the request that opened it.
     virtual int Id() const = 0;
@@ -47,9 +53,10 @@ public:
 
     using WindowOperations::FocusWindow;
     void FocusWindow() { FocusWindow(this); }
-    /// Focuses this window. A number or a window that is meant as user data is passed as a `Base::Any`.
+    /// Focuses this window. A whole number is an id here too, as it is for the module; one that is meant as user data,
+    /// or a window, is passed as a `Base::Any`.
     template <class Data>
-        requires(!std::same_as<Data, int> && !std::convertible_to<const Data&, Base::Ref<IUIWindow>> &&
+        requires(!IsWindowId<Data> && !std::convertible_to<const Data&, Base::Ref<IUIWindow>> &&
                  !std::derived_from<Data, Base::Object>)
     void FocusWindow(const Data& userData) {
         FocusWindow(this, userData);

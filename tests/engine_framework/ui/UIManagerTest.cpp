@@ -62,6 +62,34 @@ TEST_F(UIManagerTest, EachFormMeansWhatItsCallerWrote) {
     }
 }
 
+// A and B are open in "Main", B on top; each call is made on the window object B, the module or a widget.
+TEST_F(UIManagerTest, EachFocusFormMeansWhatItsCallerWrote) {
+    enum Place : int {};
+    const std::pair<Base::Delegate<void(Window & a, Window & b)>, Trace> cases[] = {
+        {[](Window& a, Window& b) { b.FocusWindow(static_cast<short>(a.Id())); }, {"A.Reveal", "B.Cover"}},
+        {[](Window& a, Window& b) { b.FocusWindow(static_cast<long>(a.Id())); }, {"A.Reveal", "B.Cover"}},
+        {[](Window& a, Window& b) { b.FocusWindow(static_cast<unsigned>(a.Id()), "x"); }, {"A.Reveal(x)", "B.Cover"}},
+        {[](Window& a, Window& b) { b.FocusWindow(static_cast<Place>(a.Id())); }, {"A.Reveal", "B.Cover"}},
+        {[](Window& a, Window& b) { b.FocusWindow(Base::Ref<IUIWindow>(&a)); }, {"A.Reveal", "B.Cover"}},
+        {[](Window& a, Window&) { a.FocusWindow(Base::Any(2)); }, {"A.Reveal(2)", "B.Cover"}},
+        {[](Window& a, Window&) { a.FocusWindow("text"); }, {"A.Reveal(text)", "B.Cover"}},
+        {[](Window& a, Window&) { a.FocusWindow(true); }, {"A.Reveal(True)", "B.Cover"}},
+        {[&](Window& a, Window&) { ui->FocusWindow(static_cast<short>(a.Id())); }, {"A.Reveal", "B.Cover"}},
+        {[](Window&, Window& b) { b.FocusWindow(-7); }, {}},
+    };
+    for (const auto& entry : cases) {
+        const auto& [focus, expected] = entry;
+        SCOPED_TRACE(Base::Format("case {0}", &entry - cases));
+        const auto a = Open("A");
+        const auto b = Open("B");
+        Take();
+        focus(*a, *b);
+        EXPECT_EQ(Take(), expected);
+        ui->CloseAllWindows();
+        Take();
+    }
+}
+
 TEST_F(UIManagerTest, PoolsClosedWindowsUpToItsCapacity) {
     Open("A")->CloseWindow();
     Take();
@@ -200,6 +228,8 @@ TEST_F(UIManagerTest, ALongQueueOfInstantRequestsNeedsNoStack) {
 }
 
 TEST_F(UIManagerTest, PreloadingCompletesOnceWhateverFails) {
+    static_assert(!std::is_constructible_v<PreloadWindowInfo, Base::Type, const char*, const char*, const char*>,
+                  "a text where the lock flag goes is refused");
     assets->assets["C"] = nullptr;
     int completions = 0;
     ui->PreloadWindows({{nullptr, "", "A", true},
