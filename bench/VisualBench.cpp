@@ -13,6 +13,7 @@
 #include "support/Bench.h"
 #include "visual/RegisterTypes.h"
 #include "visual/ui_extensions/LoopScroll.h"
+#include "visual/ui_extensions/UITestPanelItem.h"
 
 namespace {
 
@@ -33,11 +34,31 @@ private:
                       .contentPaths = {RAVELUND_SOURCE_FOLDER "/content", RAVELUND_SOURCE_FOLDER "/sample/effects"}}};
 };
 
-// Up and down over the last hundred rows, undrawn, so that the figure is the list's and the canvas's own.
+/// Shows its index in six digits, so that a row of either list costs the same to fill.
+class PaddedRow final : public Visual::UIItemBase {
+public:
+    using UIItemBase::Init;
+    void Init() override { mLabel = Owner().GetComponentInTree<Text>(); }
+    void SetItemData(std::shared_ptr<Visual::IUIItemData>) override {
+        mLabel->SetContent(Base::Format("{0:D6}", m_Index));
+    }
+    void AddListener() override {}
+    void RemoveListener() override {}
+    void Clear() override {}
+
+private:
+    Base::Ref<Text> mLabel;
+};
+
+// Up and down over the last 87 rows, which the short list has too, and undrawn, so that the figure is the list's and
+// the canvas's own.
 void Scroll(benchmark::State& state, int count) {
     Stage stage("List.scene");
     stage.RunFrame();
     const auto list = SceneObject::FindAll<Visual::LoopScroll>().front();
+    auto& row = list->Transform().Find("Row")->Owner();
+    row.GetComponent<Visual::UITestPanelItem>()->DestroyImmediate();
+    row.AddComponent<PaddedRow>();
     const auto view = list->Owner().GetComponent<ScrollView>();
     list->InitView(count, nullptr);
     view->SetNormalizedPosition({0, 0});
@@ -45,7 +66,7 @@ void Scroll(benchmark::State& state, int count) {
     const auto end = content->AnchoredPosition();
     int frame = 0;
     Bench::Measure(state, [&] {
-        content->SetAnchoredPosition(end - Vector2(0, std::abs(frame++ % 200 - 100) * 37));
+        content->SetAnchoredPosition(end - Vector2(0, std::abs(frame++ % 200 - 100) * 35));
         stage.RunFrame();
     });
     state.counters["rows"] = content->Transform().ChildCount();
