@@ -1,6 +1,8 @@
 #include "framework/data_struct/TwoLevelDeepMap.h"
 
 #include <map>
+#include <ranges>
+#include <set>
 
 #include "Model.h"
 
@@ -10,46 +12,60 @@ namespace {
 using Framework::DataStruct::TwoLevelDeepMap;
 using Map = TwoLevelDeepMap<int, int, int>;
 
-TEST(TwoLevelDeepMap, AgreesWithAModelOfItsReverseIndex) {
+TEST(TwoLevelDeepMap, AgreesWithAModelWithOrWithoutItsReverseIndex) {
     using Keys = std::pair<int, int>;
-    Map map(true);
-    std::map<Keys, int> model;
-    std::map<int, Keys> index;
-    const auto erase = [&](Keys keys) {
-        const auto node = model.extract(keys);
-        if (node) index.erase(node.mapped());
-        return !node.empty();
-    };
-    RunRandomly([&](Dice& dice) {
-        const int key1 = dice(4), key2 = dice(3), value = dice(8), action = dice(8);
-        const Keys keys(key1, key2);
-        if (action < 4) {
-            map.Set(key1, key2, value);
-            if (!model.contains(keys) || model[keys] != value) {
-                erase(keys);
-                model[keys] = value;
-                index[value] = keys;
+    for (const bool useReverse : {true, false}) {
+        Map map(useReverse);
+        std::map<Keys, int> model;
+        std::map<int, Keys> index;  // Where each value was stored last, as long as that pair holds it.
+        std::set<int> firstKeys;    // Without the index, deleting by value keeps a first key that it empties.
+        const auto erase = [&](Keys keys) {
+            const auto node = model.extract(keys);
+            if (node) index.erase(node.mapped());
+            return !node.empty();
+        };
+        const auto eraseWithKey = [&](Keys keys) {
+            const bool erased = erase(keys);
+            const auto rest = model.lower_bound({keys.first, 0});
+            if (erased && (rest == model.end() || rest->first.first != keys.first)) firstKeys.erase(keys.first);
+            return erased;
+        };
+        RunRandomly([&](Dice& dice) {
+            const int key1 = dice(4), key2 = dice(3), value = dice(8), action = dice(8);
+            const Keys keys(key1, key2);
+            if (action < 4) {
+                map.Set(key1, key2, value);
+                if (!model.contains(keys) || model[keys] != value) {
+                    erase(keys);
+                    model[keys] = value;
+                    index[value] = keys;
+                }
+                firstKeys.insert(key1);
+            } else if (action < 6) {
+                EXPECT_EQ(map.DeleteByTwoKey(key1, key2), eraseWithKey(keys));
+            } else if (action == 6) {
+                EXPECT_EQ(map.DeleteByKey(key1), firstKeys.erase(key1) > 0);
+                for (const int each : {0, 1, 2}) erase({key1, each});
+            } else if (useReverse) {
+                map.DeleteValue(value, 0);
+                if (index.contains(value)) eraseWithKey(index[value]);
+            } else {
+                map.DeleteValue(value, 0);
+                std::erase_if(model, [&](const auto& pair) { return pair.second == value; });
             }
-        } else if (action < 6) {
-            EXPECT_EQ(map.DeleteByTwoKey(key1, key2), erase(keys));
-        } else if (action == 6) {
-            EXPECT_EQ(map.DeleteByKey(key1), erase({key1, 0}) + erase({key1, 1}) + erase({key1, 2}) > 0);
-        } else {
-            map.DeleteValue(value, 0);
-            if (index.contains(value)) erase(index[value]);
-        }
 
-        std::map<Keys, int> actual;
-        std::set<int> firstKeys;
-        for (const auto& [first, second, held] : map) {
-            actual[{first, second}] = held;
-            firstKeys.insert(first);
-        }
-        EXPECT_EQ(actual, model);
-        EXPECT_EQ(map.Size(), std::ssize(model));
-        EXPECT_EQ(map.Length(), std::ssize(firstKeys));
-        for (int each = 0; each < 8; ++each) EXPECT_EQ(map.HasValue(each), index.contains(each));
-    });
+            std::map<Keys, int> actual;
+            for (const auto& [first, second, held] : map) actual[{first, second}] = held;
+            EXPECT_EQ(actual, model);
+            EXPECT_EQ(map.Size(), std::ssize(model));
+            EXPECT_EQ(map.Length(), std::ssize(firstKeys));
+            EXPECT_EQ(map.HasKey(key1), firstKeys.contains(key1));
+            for (int each = 0; each < 8; ++each) {
+                const bool isHeld = std::ranges::count(model | std::views::values, each) > 0;
+                EXPECT_EQ(map.HasValue(each), useReverse ? index.contains(each) : isHeld);
+            }
+        });
+    }
 }
 
 TEST(TwoLevelDeepMap, WithoutTheIndexDeletesSomeOrAllMatchesAndKeepsTheFirstKeys) {
