@@ -53,10 +53,15 @@ void Configuration::Read(const std::filesystem::path& file) {
 
 void Configuration::Check() const {
     constexpr float LargestSide = 16384;
+    constexpr int LastLanguage = 42;
     const auto version = GameLogic::Version::TryParse(application.version);
     if (!version || version->parts.size() > 3) {
         throw std::invalid_argument(
             Base::Format("The application version '{0}' is not like 1.0.0.", application.version));
+    }
+    if (application.language && (*application.language < 0 || *application.language > LastLanguage)) {
+        throw std::invalid_argument(
+            Base::Format("A system language is a code from 0 to {0}, not {1}.", LastLanguage, *application.language));
     }
     const auto size = application.screenSize;
     if (!(size.x >= 1 && size.y >= 1 && size.x <= LargestSide && size.y <= LargestSide)) {

@@ -157,6 +157,7 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
         {{"--public-key", folder.Write("bad.pem", "key")}, "key"},
         {{"--config", Config(R"({"display": {"fulscreen": true}})")},
          "config.json: 'display': there is no field 'fulscreen'"},
+        {{"--config", folder.Write("language.json", R"({"application": {"language": 43}})")}, "from 0 to 42, not 43"},
     };
     for (const auto& [flags, expected] : cases) {
         EXPECT_EQ(Run(flags), 2) << expected;
