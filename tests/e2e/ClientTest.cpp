@@ -157,6 +157,11 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
         {{"--public-key", folder.Write("bad.pem", "key")}, "key"},
         {{"--config", Config(R"({"display": {"fulscreen": true}})")},
          "config.json: 'display': there is no field 'fulscreen'"},
+        {{"--cdn-url", "http://"}, "not an http or https address"},
+        {{"--config", folder.Write("logs.json", R"({"entry": {"logServerUrl": "ftp://logs"}})")}, "'ftp://logs'"},
+        {{"--config", folder.Write("font.json", R"({"font": {"path": "/nowhere/font.ttc"}})")}, "/nowhere/font.ttc"},
+        {{"--config", folder.Write("roots.json", R"({"net": {"trustedRoots": "/nowhere/roots.pem"}})")},
+         "/nowhere/roots.pem"},
     };
     for (const auto& [flags, expected] : cases) {
         EXPECT_EQ(Run(flags), 2) << expected;
