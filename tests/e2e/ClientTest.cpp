@@ -56,6 +56,7 @@ TEST_F(ClientTest, TheSampleRunsFromTheDevelopmentServerAndItsTokenStaysSecret) 
 TEST_F(ClientTest, DecliningConsentEndsTheClientBeforeItSaysAWord) {
     server.Publish("1.0.0.1");
     EXPECT_EQ(Run({"--tap", "CancelBtn"}), 0) << output;
+    EXPECT_THAT(output, HasSubstr("Tapped CancelBtn.\n"));
     EXPECT_EQ(Run({"--timeout", "2"}), TimedOut);
     EXPECT_THAT(output, EndsWith("flow: none (start-up state PrivacyPolicy); dialog: none\n"));
     EXPECT_EQ(server.Count("/"), 0);
