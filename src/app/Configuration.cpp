@@ -19,8 +19,18 @@ std::filesystem::path DefaultDataPath() {
 }
 
 void CheckUrl(std::string_view what, const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+    const auto host = isWeb ? url.find("://") + 3 : url.size();
+    if (!isWeb || host == url.size() || url[host] == '/') {
         throw std::invalid_argument(Base::Format("The {0} '{1}' is not an http or https address.", what, url));
+    }
+}
+
+// A file that is only opened once it is needed would otherwise fail long after the start, in a way that hides why.
+void CheckFile(std::string_view what, const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::invalid_argument(Base::Format("The {0} '{1}' is not a file.", what, file));
     }
 }
 
@@ -74,6 +84,9 @@ void Configuration::Check() const {
     }
     CheckUrl("server address", sdk.serverUrl.empty() ? game.onlineServerUrl : sdk.serverUrl);
     CheckUrl("CDN address", game.cdnUrl);
+    if (!entry.logServerUrl.empty()) CheckUrl("log server address", entry.logServerUrl);
+    CheckFile("font", font.path);
+    if (!net.trustedRoots.empty()) CheckFile("file of trusted roots", net.trustedRoots);
     if (!packages.publicKey.empty()) Platform::Crypto::PublicKey::FromPem(packages.publicKey);
 }
 

@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine_framework/common/GameEntry.h"
 #include "framework/flow/FlowBase.h"
@@ -49,7 +50,11 @@ void Script::Step() {
     const Framework::Event::EventHandler handler(this, &Script::OnInitComplete);
     if (mEventManager && !mEventManager->Check(id, handler)) mEventManager->Subscribe(id, handler);
 
-    if (!mTaps.empty() && Tap(mTaps.front())) mTaps.pop_front();
+    if (mTaps.empty() || !Tap(mTaps.front())) return;
+    // Whoever started the run learns what was answered on their behalf.
+    std::printf("Tapped %s.\n", mTaps.front().c_str());
+    std::fflush(stdout);
+    mTaps.pop_front();
 }
 
 }  // namespace App

@@ -56,6 +56,7 @@ TEST_F(ClientTest, TheSampleRunsFromTheDevelopmentServerAndItsTokenStaysSecret) 
 TEST_F(ClientTest, DecliningConsentEndsTheClientBeforeItSaysAWord) {
     server.Publish("1.0.0.1");
     EXPECT_EQ(Run({"--tap", "CancelBtn"}), 0) << output;
+    EXPECT_THAT(output, HasSubstr("Tapped CancelBtn.\n"));
     EXPECT_EQ(Run({"--timeout", "2"}), TimedOut);
     EXPECT_THAT(output, EndsWith("flow: none (start-up state PrivacyPolicy); dialog: none\n"));
     EXPECT_EQ(server.Count("/"), 0);
@@ -157,6 +158,11 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
         {{"--public-key", folder.Write("bad.pem", "key")}, "key"},
         {{"--config", Config(R"({"display": {"fulscreen": true}})")},
          "config.json: 'display': there is no field 'fulscreen'"},
+        {{"--cdn-url", "http://"}, "not an http or https address"},
+        {{"--config", folder.Write("logs.json", R"({"entry": {"logServerUrl": "ftp://logs"}})")}, "'ftp://logs'"},
+        {{"--config", folder.Write("font.json", R"({"font": {"path": "/nowhere/font.ttc"}})")}, "/nowhere/font.ttc"},
+        {{"--config", folder.Write("roots.json", R"({"net": {"trustedRoots": "/nowhere/roots.pem"}})")},
+         "/nowhere/roots.pem"},
         {{"--config", folder.Write("language.json", R"({"application": {"language": 43}})")}, "from 0 to 42, not 43"},
     };
     for (const auto& [flags, expected] : cases) {
