@@ -58,6 +58,7 @@ TEST_F(WebSocketChannelTest, EachPackageIsOneMessageAndARepeatedSerialIsSentOnce
     Connect(peer.Url("localhost") + "/table?seat=2");
     const std::string large(300000, 'x');
     const auto handle = channel->SendWithHandle(Make(1, "path"));
+    ASSERT_NE(handle, nullptr);
     EXPECT_EQ(channel->SendWithHandle(Make(1, "again")), handle);
     ++unsentPackages;
     channel->Send(Make(2, "text"));
