@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t BlockSize = 256 << 10;
+constexpr std::uint64_t HashShareSize = 4 * BlockSize;
 constexpr std::chrono::milliseconds ReportInterval(50);
 constexpr std::uint64_t GatherSize = 64 << 10;
 constexpr int RangeNotSatisfiable = 416;
@@ -25,9 +26,10 @@ std::unordered_map<std::string, std::weak_ptr<Transfer>>& UnderWay() {
     return *transfers;
 }
 
+// Each thread that reads part files has its own.
 std::span<std::uint8_t> Block(std::uint64_t wanted) {
-    static Base::Immortal<std::array<std::uint8_t, BlockSize>> block;
-    return std::span(*block).first(static_cast<std::size_t>(std::min<std::uint64_t>(wanted, BlockSize)));
+    thread_local std::vector<std::uint8_t> block(BlockSize);
+    return std::span(block).first(static_cast<std::size_t>(std::min<std::uint64_t>(wanted, BlockSize)));
 }
 
 fs::path PartOf(fs::path destination) {
@@ -165,25 +167,49 @@ void Transfer::OnStored(std::uint64_t stored, bool isLast) {
     mStored = stored;
     mHasLastByte = isLast;
     if (!isLast) mChanged();
-    if (!mIsHashing) HashBlock();
+    GoOn();
 }
 
-// One block at a time, so that catching up with a big part file holds up no other transfer.
-void Transfer::HashBlock() {
-    const auto block = Block(mStored - mHashed);
-    mHash.Update(block.first(mPart->ReadAt(mHashed, block)));
-    mHashed += block.size();
-    mIsHashing = mHashed < mStored;
-    if (mIsHashing) {
-        Post(this, [](Transfer& self) { self.HashBlock(); });
-    } else if (mHasLastByte) {
-        Commit();
-    }
+void Transfer::GoOn() {
+    if (mIsHashing) return;
+    if (mHashed < mStored) return HashShare();
+    if (mHasLastByte) Commit();
+}
+
+// A share at a time, so that a job of a transfer that is over ends soon. The job opens the part file for itself: one
+// that shared this transfer's descriptor would hold its lock after the end, against the next attempt.
+void Transfer::HashShare() {
+    mIsHashing = true;
+    const auto end = std::min(mStored, mHashed + HashShareSize);
+    Worker::Hashes().Post(
+        [transfer = Base::Ref(this), path = PartOf(mFile.destination), hash = mHash, begin = mHashed, end] {
+            std::string error;
+            try {
+                const Base::File part(path, O_RDONLY);
+                for (auto at = begin; at < end;) {
+                    const auto block = Block(end - at);
+                    hash->Update(block.first(part.ReadAt(at, block)));
+                    at += block.size();
+                }
+            } catch (const std::exception& failure) {
+                error = failure.what();
+            }
+            Post(transfer, [end, error](Transfer& self) {
+                if (!error.empty()) throw std::runtime_error(error);
+                self.OnHashed(end);
+            });
+        });
+}
+
+void Transfer::OnHashed(std::uint64_t hashed) {
+    mHashed = hashed;
+    mIsHashing = false;
+    GoOn();
 }
 
 // Not synced: what a power cut damages is found when the bundle is loaded.
 void Transfer::Commit() {
-    if (mHash.Finish() != mFile.digest) {
+    if (mHash->Finish() != mFile.digest) {
         fs::remove(PartOf(mFile.destination));
         throw std::runtime_error("The file does not match the manifest.");
     }

@@ -30,7 +30,7 @@ bool HasFile(const std::filesystem::path& path, std::uint64_t size);
 
 /// One attempt to bring one file into the cache. The bytes are appended to a ".part" file, which a later attempt goes
 /// on with, and which gets its real name only once it is whole and matches. The hash follows the writing closely but on
-/// another thread, reading back what was stored. Dropping the last holder cancels. Only on `Worker::Transfers`.
+/// `Worker::Hashes`, reading back what was stored. Dropping the last holder cancels. Only on `Worker::Transfers`.
 class Transfer final : public Base::Object {
 public:
     /// The transfer that is under way to the file's destination, or else a new one. It never ends inside this call.
@@ -54,14 +54,16 @@ private:
     void OpenPart();
     void CopyBlock();
     void OnStored(std::uint64_t stored, bool isLast);
-    void HashBlock();
+    void GoOn();
+    void HashShare();
+    void OnHashed(std::uint64_t hashed);
     void Commit();
     void End(std::string error);
 
     WantedFile mFile;
     std::optional<Base::File> mPart;
     std::optional<Base::File> mOriginal;
-    Crypto::Sha256 mHash;
+    std::shared_ptr<Crypto::Sha256> mHash = std::make_shared<Crypto::Sha256>();  // Shared with a hashing job.
     std::uint64_t mStored = 0;
     std::uint64_t mHashed = 0;
     bool mIsHashing = false;

@@ -9,18 +9,22 @@
 
 namespace Platform::Packages {
 
-/// A thread that runs jobs one after another from its first job to the end of the process. What a job throws is
+/// Threads that run jobs from the first job to the end of the process, taking them in order. What a job throws is
 /// reported.
 class Worker {
 public:
     /// Owns every transfer into the cache. Its jobs are short.
     static Worker& Transfers();
+    /// Reads back and hashes what transfers have stored, several files at once.
+    static Worker& Hashes();
     /// Reads and checks bundles, which takes long for a big one.
     static Worker& Loads();
-    /// Returns once the jobs that were due at the call have run, on both.
+    /// Returns once the jobs that were due at the call have run, on all of them.
     static void FlushAll();
 
-    /// Any thread. Jobs without a delay keep their order.
+    explicit Worker(int threadCount = 1) : mThreadCount(threadCount) {}
+
+    /// Any thread. Jobs without a delay are taken in their order, and on one thread they also end in it.
     void Post(Base::Action job, std::chrono::milliseconds delay = {});
 
 private:
@@ -29,10 +33,11 @@ private:
     void Flush();
     Base::Action TakeJob();
 
+    const int mThreadCount;
     std::mutex mMutex;
     std::condition_variable mWake;
     std::multimap<Clock::time_point, Base::Action> mJobs;
-    bool mHasThread = false;
+    bool mHasThreads = false;
 };
 
 }  // namespace Platform::Packages
