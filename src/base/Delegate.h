@@ -101,8 +101,8 @@ public:
         return CallKept(std::forward<Args>(args)...);
     }
 
-    /// The same call, for a caller that keeps this delegate, or what it is moved to, until the call returns: a table
-    /// of handlers that parks the ones removed meanwhile. That spares the call the price of holding its state.
+    /// The same call, for a caller that keeps this delegate, or what it is moved to, until the call returns, as a list
+    /// that calls a snapshot of itself does. That spares the call the price of holding its state.
     Result CallKept(Args... args) const {
         if (!mInvoke) throw std::bad_function_call();
         if (!mOwner.NeedsHolding()) {
