@@ -97,8 +97,14 @@ public:
     bool IsDead() const { return mOwner.HasEnded(); }
 
     Result operator()(Args... args) const {
-        if (!mInvoke) throw std::bad_function_call();
         const auto state = mState;
+        return CallKept(std::forward<Args>(args)...);
+    }
+
+    /// The same call, for a caller that keeps this delegate, or what it is moved to, until the call returns, as a list
+    /// that calls a snapshot of itself does. That spares the call the price of holding its state.
+    Result CallKept(Args... args) const {
+        if (!mInvoke) throw std::bad_function_call();
         if (!mOwner.NeedsHolding()) {
             if (!mOwner.HasEnded()) return mInvoke(mTarget, mFunction, std::forward<Args>(args)...);
         } else if (const auto owner = mOwner.Lock()) {

@@ -49,7 +49,7 @@ public:
     bool IsEmpty() const { return Count() == 0; }
 
     void operator()(Args... args) const {
-        ForEach([&](const Callback& callback) { callback(args...); });
+        ForEach([&](const Callback& callback) { callback.CallKept(args...); });  // The snapshot keeps each one.
     }
 
     /// Hands each callback to `visit`, for callers that guard or filter the calls.

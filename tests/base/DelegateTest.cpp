@@ -93,11 +93,11 @@ TEST(MulticastTest, ACallRunsTheListAsItWasEvenWhenThatIsDestroyed) {
     std::string calls;
     auto list = std::make_unique<Base::Multicast<void()>>();
     const Action removed = [&] { calls += 'b'; };
-    list->Add([&] {
-        calls += 'a';
+    list->Add([&, name = std::string(64, 'a')] {  // Long enough to live on the heap, where a freed capture is noticed.
         list->Remove(removed);
         list->Add([&] { calls += 'c'; });
         list.reset();
+        calls += name.front();
     });
     list->Add(removed);
     (*list)();

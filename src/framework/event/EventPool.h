@@ -89,7 +89,7 @@ public:
         if (!list) return;
         const auto found = std::ranges::find(list->handlers, handler);
         if (found == list->handlers.end()) return;
-        const Handler removed = std::move(*found);
+        list->Retire(*found);
         list->Compact();
     }
 
@@ -148,6 +148,7 @@ public:
         }
         ++mRound;
         for (auto& [id, list] : std::exchange(mEventHandlers, {})) {
+            for (auto& handler : list->handlers) list->Retire(handler);
             list->handlers.clear();
             if (list->dispatches > 0) list.swap(list->orphan);
         }
@@ -160,13 +161,19 @@ private:
         std::shared_ptr<T> args;
     };
 
-    // While a dispatch walks the list, a removed handler leaves an empty place so that nobody else moves.
+    // While a dispatch walks the list, a removed handler leaves an empty place so that nobody else moves, and is
+    // parked until the walks are over, since it may be the one that is running.
     struct List {
         void Compact() {
             if (dispatches == 0) std::erase_if(handlers, [](const Handler& handler) { return !IsLive(handler); });
         }
+        void Retire(Handler& handler) {
+            if (dispatches > 0) retired.push_back(std::move(handler));
+            handler = nullptr;
+        }
 
         std::vector<Handler> handlers;
+        std::vector<Handler> retired;
         int dispatches = 0;
         std::unique_ptr<List> orphan;  // Itself, from a shutdown to the end of the dispatches under way.
     };
@@ -196,10 +203,12 @@ private:
             auto* list = found->second.get();
             ++list->dispatches;
             const Base::ScopeExit leave([list] {
-                if (--list->dispatches == 0) list->orphan.reset();
+                if (--list->dispatches > 0) return;
+                const auto retired = std::move(list->retired);  // Freed last, since a destructor may use the pool.
+                list->orphan.reset();
             });
             for (std::size_t i = 0; i < list->handlers.size(); ++i) {
-                if (const auto& handler = list->handlers[i]) handler(sender, *e);
+                if (const auto& handler = list->handlers[i]) handler.CallKept(sender, *e);
             }
         } else if (mDefaultHandler) {
             mDefaultHandler(sender, *e);

@@ -30,11 +30,7 @@ public:
     template <Poolable T>
     std::shared_ptr<T> Acquire() {
         CheckType(Base::TypeOf<T>());
-        if constexpr (requires(IReference* record) { static_cast<T*>(record); }) {
-            return std::static_pointer_cast<T>(Acquire());
-        } else {
-            return std::dynamic_pointer_cast<T>(Acquire());
-        }
+        return AcquireAs<T>();
     }
     std::shared_ptr<IReference> Acquire();
     void Release(std::shared_ptr<IReference> reference);
@@ -61,6 +57,15 @@ private:
 
     void CheckType(Base::Type type) const {
         if (type != mReferenceType) throw FrameworkException("Type is invalid.");
+    }
+    // For a collection of T, as the pool's own for T are.
+    template <Poolable T>
+    std::shared_ptr<T> AcquireAs() {
+        if constexpr (requires(IReference* record) { static_cast<T*>(record); }) {
+            return std::static_pointer_cast<T>(Acquire());
+        } else {
+            return std::dynamic_pointer_cast<T>(Acquire());
+        }
     }
     Counters Read() const;
     std::shared_ptr<IReference> Make();

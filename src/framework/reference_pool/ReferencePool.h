@@ -25,7 +25,7 @@ public:
     template <Poolable T>
     static std::shared_ptr<T> Acquire() {
         static auto& collection = CollectionOf(Base::TypeOf<T>());
-        return collection.template Acquire<T>();
+        return collection.template AcquireAs<T>();
     }
     static std::shared_ptr<IReference> Acquire(Base::Type referenceType);
 

@@ -134,5 +134,16 @@ TEST_F(EventManagerTest, AHandlerMayDestroyThePoolThatIsDraining) {
     EXPECT_THAT(trace, ElementsAre("only"));
 }
 
+TEST_F(EventManagerTest, AHandlerOutlivesThePoolThatItDestroys) {
+    auto pool = std::make_unique<EventPool<IEventArgs>>(EventPoolMode::Default);
+    const std::string name(64, 'h');  // Long enough to live on the heap, where a freed capture is noticed.
+    pool->Subscribe(pass, [this, &pool, name](const Base::Any&, IEventArgs&) {
+        pool.reset();
+        trace.push_back(name);
+    });
+    pool->FireNow(nullptr, Pass::Create());
+    EXPECT_THAT(trace, ElementsAre(name));
+}
+
 }  // namespace
 }  // namespace Tests
