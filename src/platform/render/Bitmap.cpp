@@ -1,14 +1,17 @@
 #include "platform/render/Bitmap.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Immortal.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +24,16 @@ bool IsPngOrJpeg(Base::ByteSpan file) {
 
 }  // namespace
 
+struct BitmapAhead::Job {
+    Base::Bytes file;
+    std::future<Bitmap> pixels;  // Waits for its thread when destroyed, so it goes before the file.
+};
+
+struct BitmapAhead::Pending {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Job>> jobs;
+};
+
 Bitmap::Bitmap(int width, int height, Format format) : mWidth(width), mHeight(height), mFormat(format) {
     if (std::min(width, height) < 1 || std::max(width, height) > MaxSide) {
         throw std::invalid_argument(Base::Format("A bitmap can not be {0} x {1} pixels.", width, height));
@@ -29,6 +42,11 @@ Bitmap::Bitmap(int width, int height, Format format) : mWidth(width), mHeight(he
 }
 
 Bitmap Bitmap::Decode(Base::ByteSpan file) {
+    if (auto pixels = BitmapAhead::Take(file)) return std::move(*pixels);
+    return DecodeNow(file);
+}
+
+Bitmap Bitmap::DecodeNow(Base::ByteSpan file) {
     const auto size = static_cast<int>(std::min<std::size_t>(file.size(), std::numeric_limits<int>::max()));
     int width = 0;
     int height = 0;
@@ -66,6 +84,38 @@ void Bitmap::FlipRows() {
 std::size_t Bitmap::Offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) throw std::out_of_range("The pixel is outside the bitmap.");
     return (static_cast<std::size_t>(y) * mWidth + x) * Channels();
+}
+
+BitmapAhead::BitmapAhead(Base::Bytes file) : mJob(std::make_shared<Job>(std::move(file))) {
+    mJob->pixels = std::async(std::launch::async, [&file = mJob->file] { return Bitmap::DecodeNow(file); });
+    auto& pending = ThePending();
+    const std::scoped_lock lock(pending.mutex);
+    pending.jobs.push_back(mJob);
+}
+
+BitmapAhead::~BitmapAhead() {
+    auto& pending = ThePending();
+    const std::scoped_lock lock(pending.mutex);
+    std::erase(pending.jobs, mJob);
+}
+
+BitmapAhead::Pending& BitmapAhead::ThePending() {
+    static Base::Immortal<Pending> pending;
+    return *pending;
+}
+
+std::optional<Bitmap> BitmapAhead::Take(Base::ByteSpan file) {
+    std::shared_ptr<Job> job;
+    {
+        auto& pending = ThePending();
+        const std::scoped_lock lock(pending.mutex);
+        const auto found =
+            std::ranges::find_if(pending.jobs, [&](const auto& each) { return std::ranges::equal(each->file, file); });
+        if (found == pending.jobs.end()) return std::nullopt;
+        job = std::move(*found);
+        pending.jobs.erase(found);
+    }
+    return job->pixels.get();
 }
 
 }  // namespace Engine
