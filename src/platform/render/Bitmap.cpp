@@ -61,8 +61,11 @@ Bitmap Bitmap::DecodeNow(Base::ByteSpan file) {
         stbi_load_from_memory(file.data(), size, &width, &height, nullptr, 4), stbi_image_free);
     if (!pixels) throw Base::FormatError(Base::Format("The image is corrupt: {0}.", stbi_failure_reason()));
 
-    Bitmap bitmap(width, height);
-    std::copy_n(pixels.get(), bitmap.mBytes.size(), bitmap.mBytes.begin());
+    // Copied into place, not cleared first and then copied: a large picture pays for each pass.
+    Bitmap bitmap;
+    bitmap.mWidth = width;
+    bitmap.mHeight = height;
+    bitmap.mBytes.assign(pixels.get(), pixels.get() + bitmap.RowBytes(0) * height);
     return bitmap;
 }
 
