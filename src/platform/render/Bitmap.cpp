@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -90,7 +91,11 @@ std::size_t Bitmap::Offset(int x, int y) const {
 }
 
 BitmapAhead::BitmapAhead(Base::Bytes file) : mJob(std::make_shared<Job>(std::move(file))) {
-    mJob->pixels = std::async(std::launch::async, [&file = mJob->file] { return Bitmap::DecodeNow(file); });
+    try {
+        mJob->pixels = std::async(std::launch::async, [&file = mJob->file] { return Bitmap::DecodeNow(file); });
+    } catch (const std::system_error&) {
+        return;  // Without a thread to spare, `Decode` does the work itself.
+    }
     auto& pending = ThePending();
     const std::scoped_lock lock(pending.mutex);
     pending.jobs.push_back(mJob);
