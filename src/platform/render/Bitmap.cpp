@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -90,14 +91,17 @@ std::size_t Bitmap::Offset(int x, int y) const {
     return (static_cast<std::size_t>(y) * mWidth + x) * Channels();
 }
 
+// Past as many as the machine has cores, or without a thread to spare, `Decode` does the work itself.
 BitmapAhead::BitmapAhead(Base::Bytes file) : mJob(std::make_shared<Job>(std::move(file))) {
+    static const std::size_t most = std::max(1U, std::thread::hardware_concurrency());
+    auto& pending = ThePending();
+    const std::scoped_lock lock(pending.mutex);
+    if (pending.jobs.size() >= most) return;
     try {
         mJob->pixels = std::async(std::launch::async, [&file = mJob->file] { return Bitmap::DecodeNow(file); });
     } catch (const std::system_error&) {
-        return;  // Without a thread to spare, `Decode` does the work itself.
+        return;
     }
-    auto& pending = ThePending();
-    const std::scoped_lock lock(pending.mutex);
     pending.jobs.push_back(mJob);
 }
 
