@@ -13,9 +13,21 @@ namespace {
 
 constexpr std::string_view ReferencePrefix = "asset:";
 
-std::map<std::string, AssetKinds::Decoder, std::less<>>& TheDecoders() {
-    static Base::Immortal<std::map<std::string, AssetKinds::Decoder, std::less<>>> decoders;
-    return *decoders;
+struct Kind {
+    AssetKinds::Decoder decoder;
+    AssetKinds::Preparer preparer;
+
+    bool operator==(const Kind&) const = default;
+};
+
+std::map<std::string, Kind, std::less<>>& TheKinds() {
+    static Base::Immortal<std::map<std::string, Kind, std::less<>>> kinds;
+    return *kinds;
+}
+
+const Kind* KindOf(const std::filesystem::path& path) {
+    const auto found = TheKinds().find(Base::ToLowerAscii(path.extension().native()));
+    return found == TheKinds().end() ? nullptr : &found->second;
 }
 
 struct Reference {
@@ -50,19 +62,19 @@ std::shared_ptr<Asset> SelectAsset(const AssetList& assets, const std::type_info
     return found == assets.end() ? nullptr : *found;
 }
 
-void AssetKinds::Add(std::string_view extension, Decoder decoder) {
-    if (TheDecoders().emplace(extension, decoder).first->second != decoder) {
+void AssetKinds::Add(std::string_view extension, Decoder decoder, Preparer preparer) {
+    const Kind kind{decoder, preparer};
+    if (TheKinds().emplace(extension, kind).first->second != kind) {
         throw std::invalid_argument(Base::Format("The asset kind '{0}' is already registered.", extension));
     }
 }
 
 AssetList AssetKinds::Decode(AssetFile file) {
     const std::filesystem::path path = file.path;
-    const auto kind = TheDecoders().find(Base::ToLowerAscii(path.extension().native()));
+    const auto kind = KindOf(path);
     AssetList assets;
     try {
-        assets = kind == TheDecoders().end() ? AssetList{std::make_shared<TextAsset>(std::move(file.bytes))}
-                                             : kind->second(file);
+        assets = kind ? kind->decoder(file) : AssetList{std::make_shared<TextAsset>(std::move(file.bytes))};
     } catch (const std::exception& error) {
         throw Base::FormatError(Base::Format("{0}: {1}", path, error));
     }
@@ -71,6 +83,17 @@ AssetList AssetKinds::Decode(AssetFile file) {
         if (asset->Name().empty()) asset->SetName(path.stem());
     }
     return assets;
+}
+
+std::vector<std::shared_ptr<void>> AssetKinds::Prepare(const std::vector<std::string>& names, IAssetSource& source) {
+    std::vector<std::shared_ptr<void>> work;
+    for (const auto& name : names) {
+        // Only a name with the extension of such a kind is read twice.
+        const auto kind = KindOf(name);
+        if (!kind || !kind->preparer) continue;
+        if (auto file = source.ReadAhead(name)) work.push_back(kind->preparer(std::move(file->bytes)));
+    }
+    return work;
 }
 
 std::vector<std::string> NamesOfAsset(std::string_view path) {
@@ -85,7 +108,11 @@ std::vector<std::string> ReferencedAssets(const Base::JsonNode& document) {
 }
 
 AssetJsonContext::AssetJsonContext(const Base::JsonNode& document, IAssetSource& source) {
-    for (const auto& file : ReferencedAssets(document)) mFiles.emplace(file, source.LoadFile(file));
+    const auto files = ReferencedAssets(document);
+    // The files are loaded in turn, as each may refer to others, but the work that needs no other begins on all at
+    // once.
+    const auto prepared = AssetKinds::Prepare(files, source);
+    for (const auto& file : files) mFiles.emplace(file, source.LoadFile(file));
 }
 
 std::shared_ptr<Base::Object> AssetJsonContext::ReadReference(const Base::JsonNode& node,

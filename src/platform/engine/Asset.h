@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,7 @@ private:
     Base::Bytes mBytes;
 };
 
-/// Where assets come from: the built-in resources, or a package.
-class IAssetSource : public virtual Base::Object {
-public:
-    /// The objects of the file with this path or short name. Throws when it is missing or broken, or refers to itself.
-    virtual AssetList LoadFile(std::string_view name) = 0;
-};
+class IAssetSource;
 
 /// A file on its way to becoming assets.
 struct AssetFile {
@@ -55,16 +51,32 @@ struct AssetFile {
     IAssetSource& source;  // Gives the assets that this one refers to.
 };
 
+/// Where assets come from: the built-in resources, or a package.
+class IAssetSource : public virtual Base::Object {
+public:
+    /// The objects of the file with this path or short name. Throws when it is missing or broken, or refers to itself.
+    virtual AssetList LoadFile(std::string_view name) = 0;
+    /// That file as it is, so that work on it can begin ahead of `LoadFile`. Nothing when it is loaded or being
+    /// loaded, or can not be read: `LoadFile` reports what is wrong.
+    virtual std::optional<AssetFile> ReadAhead(std::string_view name) = 0;
+};
+
 /// The kinds of asset, by file extension. Main thread only.
 namespace AssetKinds {
 
 /// Objects that it leaves without a name get the file's short name. Throws for a broken file.
 using Decoder = AssetList (*)(AssetFile& file);
+/// Begins, on another thread, the part of a decoder's work that needs the bytes alone, so that the decoder finds it
+/// done. What it returns holds that work; letting go of it drops the work if no decoder took it.
+using Preparer = std::shared_ptr<void> (*)(Base::Bytes bytes);
 
 /// `extension` is lower case, with its dot. Throws std::invalid_argument when another decoder has it.
-void Add(std::string_view extension, Decoder decoder);
+void Add(std::string_view extension, Decoder decoder, Preparer preparer = nullptr);
 /// Never empty. Throws `Base::FormatError` that names the file.
 AssetList Decode(AssetFile file);
+/// Has the preparers begin on those of the files that the source has yet to load, and returns what holds their work.
+/// It throws nothing: a file that goes wrong here goes wrong again when it is loaded.
+std::vector<std::shared_ptr<void>> Prepare(const std::vector<std::string>& names, IAssetSource& source);
 
 }  // namespace AssetKinds
 

@@ -37,6 +37,18 @@ AssetList FolderAssets::LoadFile(std::string_view name) {
     return entry.assets;
 }
 
+std::optional<AssetFile> FolderAssets::ReadAhead(std::string_view name) {
+    const auto found = mPaths.find(name);
+    if (found == mPaths.end()) return std::nullopt;
+    const auto& entry = mEntries.at(found->second);
+    if (!entry.assets.empty() || entry.isLoading) return std::nullopt;
+    try {
+        return AssetFile{found->second, Base::ReadFile(entry.file), *this};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 FolderAssets& Resources::Source() {
     return World::Current().resources;
 }

@@ -19,6 +19,7 @@ public:
     /// The files' paths within their folders, sorted.
     std::vector<std::string> Paths() const;
     AssetList LoadFile(std::string_view name) override;
+    std::optional<AssetFile> ReadAhead(std::string_view name) override;
 
 private:
     struct Entry {

@@ -62,8 +62,25 @@ Engine::AssetList AssetStore::Load(std::string_view location) {
 }
 
 Engine::AssetList AssetStore::LoadFile(std::string_view name) {
-    auto& resources = Engine::Resources::Source();
-    return !Contains(name) && !mIndex.IsAmbiguous(name) && resources.Has(name) ? resources.LoadFile(name) : Load(name);
+    return IsBuiltin(name) ? Engine::Resources::Source().LoadFile(name) : Load(name);
+}
+
+std::optional<Engine::AssetFile> AssetStore::ReadAhead(std::string_view name) {
+    if (IsBuiltin(name)) return Engine::Resources::Source().ReadAhead(name);
+    const auto asset = mIndex.Find(name);
+    if (!asset || mEntries[*asset].isLoading || !FindLoaded(name).empty()) return std::nullopt;
+    const auto& record = mManifest.assets[*asset];
+    // A bundle that is not in memory is left to the load, which reports what is wrong with it.
+    if (!mSources && !mBundles->FindLoaded(mManifest.bundles[record.bundle])) return std::nullopt;
+    try {
+        return Engine::AssetFile{record.path, Read(record), *this};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool AssetStore::IsBuiltin(std::string_view name) const {
+    return !Contains(name) && !mIndex.IsAmbiguous(name) && Engine::Resources::Source().Has(name);
 }
 
 Base::Bytes AssetStore::Read(const AssetRecord& asset) {

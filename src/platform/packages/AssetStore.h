@@ -37,6 +37,9 @@ private:
 
     /// What an asset refers to may also be a built-in resource.
     Engine::AssetList LoadFile(std::string_view name) override;
+    std::optional<Engine::AssetFile> ReadAhead(std::string_view name) override;
+    /// Whether that name is left to the built-in resources.
+    bool IsBuiltin(std::string_view name) const;
     Base::Bytes Read(const AssetRecord& asset);
 
     Packages::Manifest mManifest;

@@ -112,7 +112,7 @@ std::string BundleStore::Complaint(const BundleRecord& bundle, std::string_view 
 }
 
 std::shared_ptr<const Bundle> BundleStore::Load(const BundleRecord& bundle) {
-    if (const auto found = mLoaded.find(bundle.dataDigest); found != mLoaded.end()) return found->second;
+    if (auto loaded = FindLoaded(bundle)) return loaded;
     std::string failure(Missing);
     while (const auto file = Locate(bundle)) {
         try {
@@ -123,6 +123,11 @@ std::shared_ptr<const Bundle> BundleStore::Load(const BundleRecord& bundle) {
         if (!ForgetIfDamaged(bundle, *file)) break;
     }
     throw std::runtime_error(Complaint(bundle, failure));
+}
+
+std::shared_ptr<const Bundle> BundleStore::FindLoaded(const BundleRecord& bundle) const {
+    const auto found = mLoaded.find(bundle.dataDigest);
+    return found == mLoaded.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<BundleStore::Fetch> BundleStore::LoadAsync(const BundleRecord& bundle) {

@@ -43,6 +43,8 @@ public:
 
     /// Throws when the bundle is missing or broken. It never waits for the network.
     std::shared_ptr<const Bundle> Load(const BundleRecord& bundle);
+    /// Null unless the bundle is in memory.
+    std::shared_ptr<const Bundle> FindLoaded(const BundleRecord& bundle) const;
     /// The result may be done already.
     std::shared_ptr<Fetch> LoadAsync(const BundleRecord& bundle);
     /// Frees the data of every bundle that no load is waiting for. Assets do not need it once they are made.

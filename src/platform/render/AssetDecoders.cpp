@@ -89,6 +89,10 @@ AssetList DecodeImage(AssetFile& file) {
     return {texture, std::make_shared<Sprite>(texture)};
 }
 
+std::shared_ptr<void> PrepareImage(Base::Bytes bytes) {
+    return std::make_shared<BitmapAhead>(std::move(bytes));
+}
+
 AssetList DecodeSprite(AssetFile& file) {
     const auto record = Read<SpriteFile>(file);
     return {std::make_shared<Sprite>(record.texture, record)};

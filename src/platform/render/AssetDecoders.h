@@ -6,6 +6,7 @@
 namespace Engine {
 
 AssetList DecodeImage(AssetFile& file);
+std::shared_ptr<void> PrepareImage(Base::Bytes bytes);
 AssetList DecodeSprite(AssetFile& file);
 AssetList DecodeAtlas(AssetFile& file);
 AssetList DecodeMesh(AssetFile& file);

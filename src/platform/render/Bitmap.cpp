@@ -1,14 +1,19 @@
 #include "platform/render/Bitmap.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Immortal.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +26,16 @@ bool IsPngOrJpeg(Base::ByteSpan file) {
 
 }  // namespace
 
+struct BitmapAhead::Job {
+    Base::Bytes file;
+    std::future<Bitmap> pixels;  // Waits for its thread when destroyed, so it goes before the file.
+};
+
+struct BitmapAhead::Pending {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Job>> jobs;
+};
+
 Bitmap::Bitmap(int width, int height, Format format) : mWidth(width), mHeight(height), mFormat(format) {
     if (std::min(width, height) < 1 || std::max(width, height) > MaxSide) {
         throw std::invalid_argument(Base::Format("A bitmap can not be {0} x {1} pixels.", width, height));
@@ -29,6 +44,11 @@ Bitmap::Bitmap(int width, int height, Format format) : mWidth(width), mHeight(he
 }
 
 Bitmap Bitmap::Decode(Base::ByteSpan file) {
+    if (auto pixels = BitmapAhead::Take(file)) return std::move(*pixels);
+    return DecodeNow(file);
+}
+
+Bitmap Bitmap::DecodeNow(Base::ByteSpan file) {
     const auto size = static_cast<int>(std::min<std::size_t>(file.size(), std::numeric_limits<int>::max()));
     int width = 0;
     int height = 0;
@@ -43,8 +63,11 @@ Bitmap Bitmap::Decode(Base::ByteSpan file) {
         stbi_load_from_memory(file.data(), size, &width, &height, nullptr, 4), stbi_image_free);
     if (!pixels) throw Base::FormatError(Base::Format("The image is corrupt: {0}.", stbi_failure_reason()));
 
-    Bitmap bitmap(width, height);
-    std::copy_n(pixels.get(), bitmap.mBytes.size(), bitmap.mBytes.begin());
+    // Copied into place, not cleared first and then copied: a large picture pays for each pass.
+    Bitmap bitmap;
+    bitmap.mWidth = width;
+    bitmap.mHeight = height;
+    bitmap.mBytes.assign(pixels.get(), pixels.get() + bitmap.RowBytes(0) * height);
     return bitmap;
 }
 
@@ -66,6 +89,45 @@ void Bitmap::FlipRows() {
 std::size_t Bitmap::Offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) throw std::out_of_range("The pixel is outside the bitmap.");
     return (static_cast<std::size_t>(y) * mWidth + x) * Channels();
+}
+
+// Past as many as the machine has cores, or without a thread to spare, `Decode` does the work itself.
+BitmapAhead::BitmapAhead(Base::Bytes file) : mJob(std::make_shared<Job>(std::move(file))) {
+    static const std::size_t most = std::max(1U, std::thread::hardware_concurrency());
+    auto& pending = ThePending();
+    const std::scoped_lock lock(pending.mutex);
+    if (pending.jobs.size() >= most) return;
+    try {
+        mJob->pixels = std::async(std::launch::async, [&file = mJob->file] { return Bitmap::DecodeNow(file); });
+    } catch (const std::system_error&) {
+        return;
+    }
+    pending.jobs.push_back(mJob);
+}
+
+BitmapAhead::~BitmapAhead() {
+    auto& pending = ThePending();
+    const std::scoped_lock lock(pending.mutex);
+    std::erase(pending.jobs, mJob);
+}
+
+BitmapAhead::Pending& BitmapAhead::ThePending() {
+    static Base::Immortal<Pending> pending;
+    return *pending;
+}
+
+std::optional<Bitmap> BitmapAhead::Take(Base::ByteSpan file) {
+    std::shared_ptr<Job> job;
+    {
+        auto& pending = ThePending();
+        const std::scoped_lock lock(pending.mutex);
+        const auto found =
+            std::ranges::find_if(pending.jobs, [&](const auto& each) { return std::ranges::equal(each->file, file); });
+        if (found == pending.jobs.end()) return std::nullopt;
+        job = std::move(*found);
+        pending.jobs.erase(found);
+    }
+    return job->pixels.get();
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "base/Bytes.h"
 
@@ -18,7 +20,8 @@ public:
     /// All zero. Throws std::invalid_argument unless both sides are from 1 to `MaxSide`.
     Bitmap(int width, int height, Format format = Format::Rgba);
 
-    /// Reads a PNG or JPEG file. Throws `Base::FormatError` when it is corrupt or has a side above `MaxSide`.
+    /// Reads a PNG or JPEG file. Throws `Base::FormatError` when it is corrupt or has a side above `MaxSide`. Takes the
+    /// work that a `BitmapAhead` did on the same bytes, when there is some.
     static Bitmap Decode(Base::ByteSpan file);
     Base::Bytes EncodePng() const;
 
@@ -34,6 +37,9 @@ public:
     void FlipRows();
 
 private:
+    friend class BitmapAhead;
+
+    static Bitmap DecodeNow(Base::ByteSpan file);
     std::size_t Offset(int x, int y) const;
     std::size_t RowBytes(int x) const { return static_cast<std::size_t>(mWidth - x) * Channels(); }
 
@@ -41,6 +47,29 @@ private:
     int mHeight = 0;
     Format mFormat = Format::Rgba;
     Base::Bytes mBytes;
+};
+
+/// Decodes a file on another thread, ahead of the `Bitmap::Decode` call that will ask for it. That call then waits for
+/// the work and gives its pixels, or throws its error, rather than doing it again. What no call took is dropped with
+/// this object. While as many are waiting as the machine has cores, a further one begins nothing. Any thread.
+class BitmapAhead {
+public:
+    explicit BitmapAhead(Base::Bytes file);
+    ~BitmapAhead();
+    BitmapAhead(const BitmapAhead&) = delete;
+    BitmapAhead& operator=(const BitmapAhead&) = delete;
+
+private:
+    friend class Bitmap;
+    struct Job;
+    struct Pending;
+
+    static Pending& ThePending();
+
+    /// The outcome of the work on these very bytes, which no later call gets; nothing when no work was begun on them.
+    static std::optional<Bitmap> Take(Base::ByteSpan file);
+
+    std::shared_ptr<Job> mJob;
 };
 
 }  // namespace Engine

@@ -13,8 +13,8 @@ void RegisterRenderTypes() {
     Base::TypeRegistry::Add<Camera, SpriteRenderer, MeshHolder, MeshRenderer, SkinnedRenderer, EffectStack, Bloom,
                             DepthOfField>("Engine.Render");
 
-    AssetKinds::Add(".png", DecodeImage);
-    AssetKinds::Add(".jpg", DecodeImage);
+    AssetKinds::Add(".png", DecodeImage, PrepareImage);
+    AssetKinds::Add(".jpg", DecodeImage, PrepareImage);
     AssetKinds::Add(".sprite", DecodeSprite);
     AssetKinds::Add(".atlas", DecodeAtlas);
     AssetKinds::Add(".mesh", DecodeMesh);

@@ -23,16 +23,23 @@ bool sIsOnScreen = false;
     throw std::runtime_error(Base::Format("The display can not be opened: {0} ({1}).", reason, SDL_GetError()));
 }
 
-// Graphics drivers hold memory in their globals for good. Unloading one would turn that memory into leaks.
-void KeepDriversLoaded() {
-    std::vector<std::string> libraries;
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> libraries;
     dl_iterate_phdr(
         [](dl_phdr_info* library, std::size_t, void* names) {
-            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            static_cast<std::set<std::string>*>(names)->emplace(library->dlpi_name);
             return 0;
         },
         &libraries);
-    for (const auto& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return libraries;
+}
+
+// Graphics drivers hold memory in their globals for good. Unloading one would turn that memory into leaks. What was
+// there before the video system is not its driver, and opening each of those again would cost milliseconds.
+void KeepDriversLoaded(const std::set<std::string>& earlier) {
+    for (const auto& library : LoadedLibraries()) {
+        if (!earlier.contains(library)) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 SDL_Window* CreateWindow(const DisplaySettings& settings) {
@@ -51,7 +58,7 @@ SDL_Window* CreateWindow(const DisplaySettings& settings) {
 
 }  // namespace
 
-Window::VideoSystem::VideoSystem(bool isOffscreen) {
+Window::VideoSystem::VideoSystem(bool isOffscreen) : earlierLibraries(LoadedLibraries()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -64,7 +71,7 @@ Window::VideoSystem::VideoSystem(bool isOffscreen) {
 }
 
 Window::VideoSystem::~VideoSystem() {
-    KeepDriversLoaded();
+    KeepDriversLoaded(earlierLibraries);
     SDL_VideoQuit();
     SDL_Quit();
 }
@@ -73,7 +80,7 @@ Window::Window(const DisplaySettings& settings)
     : mVideo(settings.offscreen),
       mWindow(CreateWindow(settings), SDL_DestroyWindow),
       mContext(mWindow ? SDL_GL_CreateContext(mWindow.get()) : nullptr, SDL_GL_DeleteContext) {
-    KeepDriversLoaded();
+    KeepDriversLoaded(mVideo.earlierLibraries);
     if (!mContext) Fail("this machine has no OpenGL ES 3.0");
     GlObject::SetContextOpen(true);
     sIsOnScreen = !settings.offscreen;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/render/Display.h"
 
@@ -30,6 +32,8 @@ private:
     struct VideoSystem {
         explicit VideoSystem(bool isOffscreen);
         ~VideoSystem();
+
+        std::set<std::string> earlierLibraries;
     };
 
     Vector2 PixelSize() const;

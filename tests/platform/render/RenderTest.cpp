@@ -79,6 +79,26 @@ TEST_F(RenderTest, AnImageFileIsDrawnAgainByAnotherDisplay) {
     EXPECT_EQ(Pixel(50, 90), Red);
 }
 
+TEST_F(RenderTest, APictureDecodedAheadGivesTheSamePixelsOrTheSameError) {
+    const auto png = FlagPng();
+    const auto broken = Base::ToBytes("\x89PNG broken");
+    const auto error = ErrorOf<Base::FormatError>([&] { Bitmap::Decode(broken); });
+    const BitmapAhead aheadOfPixels(png);
+    const BitmapAhead aheadOfError(broken);
+    const BitmapAhead neverTaken(Base::ToBytes("\xFF\xD8 not asked for"));
+    EXPECT_THAT(Bitmap::Decode(png).At(0, 7).first(4), ElementsAre(0, 255, 0, 255));
+    EXPECT_EQ(ErrorOf<Base::FormatError>([&] { Bitmap::Decode(broken); }), error);
+
+    // A template's pictures are decoded ahead of it, and the one that is broken is still refused by name.
+    const auto text = R"({"components": [{"type": "Engine.Image", "mSprite": "asset:Flag.png"}]})";
+    folder.Write("Flag.png", Base::AsText(png).substr(0, 50));
+    EXPECT_THAT(ErrorOf<Base::FormatError>([&] { Show(text); }),
+                testing::AllOf(HasSubstr("Test.template: Flag.png"), HasSubstr("corrupt")));
+    folder.Write("Flag.png", Base::AsText(png));
+    Show(text);
+    EXPECT_EQ(Pixel(50, 90), Red);
+}
+
 TEST_F(RenderTest, AMultisamplingCameraSoftensEdgesOverWhatAnEarlierCameraDrew) {
     Display(4);
     Make(R"({"components": [{"type": "Engine.Camera", "mBackground": "#00f", "mLayers": 0}]})");
