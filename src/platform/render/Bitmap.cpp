@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <algorithm>
+#include <exception>
 #include <future>
 #include <limits>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "base/Immortal.h"
+#include "base/Worker.h"
 
 namespace Engine {
 namespace {
@@ -24,11 +26,17 @@ bool IsPngOrJpeg(Base::ByteSpan file) {
     return text.starts_with("\x89PNG") || text.starts_with("\xFF\xD8");
 }
 
+Base::Worker& Decoders() {
+    static Base::Immortal<Base::Worker> worker(static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+    return *worker;
+}
+
 }  // namespace
 
 struct BitmapAhead::Job {
     Base::Bytes file;
-    std::future<Bitmap> pixels;  // Waits for its thread when destroyed, so it goes before the file.
+    std::promise<Bitmap> promise;
+    std::future<Bitmap> pixels = promise.get_future();
 };
 
 struct BitmapAhead::Pending {
@@ -91,14 +99,21 @@ std::size_t Bitmap::Offset(int x, int y) const {
     return (static_cast<std::size_t>(y) * mWidth + x) * Channels();
 }
 
-// Past as many as the machine has cores, or without a thread to spare, `Decode` does the work itself.
+// Past as many as the machine has cores, or without a thread, `Decode` does the work itself.
 BitmapAhead::BitmapAhead(Base::Bytes file) : mJob(std::make_shared<Job>(std::move(file))) {
     static const std::size_t most = std::max(1U, std::thread::hardware_concurrency());
     auto& pending = ThePending();
     const std::scoped_lock lock(pending.mutex);
     if (pending.jobs.size() >= most) return;
     try {
-        mJob->pixels = std::async(std::launch::async, [&file = mJob->file] { return Bitmap::DecodeNow(file); });
+        Decoders().Post([job = mJob] {
+            if (job.use_count() == 1) return;  // Dropped before its turn: nobody can take it any more.
+            try {
+                job->promise.set_value(Bitmap::DecodeNow(job->file));
+            } catch (...) {
+                job->promise.set_exception(std::current_exception());
+            }
+        });
     } catch (const std::system_error&) {
         return;
     }
