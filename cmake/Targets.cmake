@@ -78,6 +78,13 @@ endfunction()
 # sources of its package for ravelund-pack: the content, and a bundle "code" with Ravelund.dll and its metadata.
 function(ravelund_play_logic name)
   cmake_parse_arguments(ARG "" "OUTPUT;CONTENT" "SOURCES" ${ARGN})
+  # Staging empties OUTPUT first, so it must not hold the build files of this folder.
+  cmake_path(ABSOLUTE_PATH ARG_OUTPUT BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NORMALIZE OUTPUT_VARIABLE output)
+  cmake_path(IS_PREFIX output ${CMAKE_CURRENT_BINARY_DIR} NORMALIZE holds_build_files)
+  if(NOT ARG_OUTPUT OR holds_build_files)
+    message(FATAL_ERROR "ravelund_play_logic(${name}): each build empties OUTPUT, so it must be a folder that does not "
+                        "hold ${CMAKE_CURRENT_BINARY_DIR}.")
+  endif()
   add_library(${name}_logic MODULE ${ARG_SOURCES})
   target_link_libraries(${name}_logic PRIVATE game_logic)
   if(ARG_CONTENT)
