@@ -195,10 +195,12 @@ private:
         return found == mEventHandlers.end() ? nullptr : found->second.get();
     }
 
-    // A handler may destroy this pool, so no member is touched once one has run.
+    // A handler may destroy this pool, so no member is touched once one has run. An id whose list is empty, or holds
+    // only handlers that are gone, has had no handler either.
     void HandleEvent(const Base::Any& sender, std::shared_ptr<T>&& e) {
         const int id = e->Id();
-        bool isMissed = false;
+        const bool mustRun = !Allows(EventPoolMode::AllowNoHandler);
+        bool hasRun = false;
         if (const auto found = mEventHandlers.find(id); found != mEventHandlers.end()) {
             auto* list = found->second.get();
             ++list->dispatches;
@@ -208,15 +210,17 @@ private:
                 list->orphan.reset();
             });
             for (std::size_t i = 0; i < list->handlers.size(); ++i) {
-                if (const auto& handler = list->handlers[i]) handler.CallKept(sender, *e);
+                const auto& handler = list->handlers[i];
+                if (!IsLive(handler)) continue;
+                hasRun = true;
+                handler.CallKept(sender, *e);
             }
-        } else if (mDefaultHandler) {
+        } else if (IsLive(mDefaultHandler)) {
+            hasRun = true;
             mDefaultHandler(sender, *e);
-        } else {
-            isMissed = !Allows(EventPoolMode::AllowNoHandler);
         }
         ReferencePool::Release(std::move(e));
-        if (isMissed) throw FrameworkException(Base::Format("Event '{0}' not allow no handler.", id));
+        if (mustRun && !hasRun) throw FrameworkException(Base::Format("Event '{0}' not allow no handler.", id));
     }
 
     boost::unordered_flat_map<int, std::unique_ptr<List>> mEventHandlers;

@@ -109,6 +109,29 @@ TEST_F(EventManagerTest, AStrictPoolWantsExactlyOneHandler) {
     EXPECT_EQ(ErrorOf([&] { pool.Fire(nullptr, nullptr); }), "Event is invalid.");
 }
 
+TEST_F(EventManagerTest, AStrictPoolWantsAHandlerToRunEvenWhereTheIdHasAList) {
+    EventPool<IEventArgs> pool(EventPoolMode::AllowMultiHandler);
+    const auto noHandler = Base::Format("Event '{0}' not allow no handler.", pass);
+    EventHandler once;
+    once = Noting("once", [&] { pool.Unsubscribe(pass, once); });
+    pool.Subscribe(pass, once);
+    pool.FireNow(nullptr, Pass::Create());
+    EXPECT_THAT(trace, ElementsAre("once"));
+
+    const auto empty = Pass::Create();
+    EXPECT_EQ(ErrorOf([&] { pool.FireNow(nullptr, empty); }), noHandler);
+    EXPECT_FALSE(empty->IsAlive()) << "The argument goes back to the pool before the error.";
+
+    auto owner = std::make_shared<Base::Object>();
+    pool.Subscribe(pass, EventHandler(owner.get(), Noting("gone")));
+    owner.reset();
+    pool.Fire(nullptr, Pass::Create());
+    pool.Fire(nullptr, Pass::Create());
+    EXPECT_EQ(ErrorOf([&] { pool.Update(); }), noHandler);
+    EXPECT_EQ(pool.EventCount(), 1);
+    EXPECT_THAT(trace, ElementsAre("once"));
+}
+
 TEST_F(EventManagerTest, AHandlerCountsWhatWaitsAndAShutdownDropsIt) {
     EventPool<IEventArgs> pool(EventPoolMode::AllowNoHandler);
     std::vector<int> waiting;
