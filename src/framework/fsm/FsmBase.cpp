@@ -49,7 +49,7 @@ FsmBase::State FsmBase::FindChecked(Base::Type stateType) const {
 void FsmBase::Start(Base::Type stateType) {
     if (IsRunning()) throw FrameworkException("FSM is running, can not start again.");
     const auto state = FindChecked(stateType);
-    if (!state) {
+    if (!state || state->mIsLeaving) {
         throw FrameworkException(
             Base::Format("FSM '{0}' can not start state '{1}' which is not exist.", FullName(), stateType.Name()));
     }
@@ -60,7 +60,7 @@ void FsmBase::Start(Base::Type stateType) {
 void FsmBase::ChangeState(Base::Type stateType) {
     if (!IsRunning()) throw FrameworkException("Current state is invalid.");
     auto next = FindChecked(stateType);
-    if (!next) {
+    if (!next || next->mIsLeaving) {
         throw FrameworkException(
             Base::Format("FSM '{0}' can not change state to '{1}' which is not exist.", FullName(), stateType.Name()));
     }
@@ -77,12 +77,18 @@ bool FsmBase::Add(const State& state) {
     return true;
 }
 
+// The state is listed until its OnDestroy returns, and stays listed when that throws. Meanwhile it can not be entered
+// or removed again, and a destruction of the machine leaves it out.
 bool FsmBase::Remove(Base::Type stateType) {
     const auto state = Find(stateType);
-    if (!state || state == mCurrentState || mIsDestroying) return false;
-    // Taken out first, so that its OnDestroy can neither enter it nor have it destroyed twice.
-    std::erase(mStates, state);
-    state->OnDestroy();
+    if (!state || state == mCurrentState || mIsDestroying || state->mIsLeaving) return false;
+    const Base::Lifetime thisUse(*this);
+    {
+        state->mIsLeaving = true;
+        const Base::ScopeExit left([&] { state->mIsLeaving = false; });
+        state->OnDestroy();
+    }
+    if (thisUse.IsAlive()) std::erase(mStates, state);
     return true;
 }
 
@@ -114,7 +120,9 @@ bool FsmBase::Destroy() {
         mIsDestroying = true;
         const Base::ScopeExit done([this] { mIsDestroying = false; });
         if (const auto current = mCurrentState) current->OnExit(true);
-        for (std::size_t i = 0; i < mStates.size(); ++i) State(mStates[i])->OnDestroy();
+        for (std::size_t i = 0; i < mStates.size(); ++i) {
+            if (const auto state = mStates[i]; !state->mIsLeaving) state->OnDestroy();
+        }
     }
     ReferencePool::Release(Base::Share(*this));
     return true;

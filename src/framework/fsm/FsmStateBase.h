@@ -41,6 +41,7 @@ private:
     friend class FsmBase;
 
     Base::Ref<FsmBase> mFsm;
+    bool mIsLeaving = false;  // While its OnDestroy runs on removal, when it is listed still but can not be entered.
 };
 
 }  // namespace Framework::Fsm

@@ -26,10 +26,14 @@ struct Step : FsmState<Table> {
         Note(isShutdown ? "shut down" : IsRunning() ? "exit to itself" : "exit");
         if (const auto action = std::exchange(onExit, nullptr)) action();
     }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (const auto action = std::exchange(onDestroy, nullptr)) action();
+    }
 
     Base::Action onEnter;
     Base::Action onExit;
+    Base::Action onDestroy;
 };
 struct Deal : Step {};
 struct Play : Step {};
@@ -130,6 +134,27 @@ TEST_F(FsmTest, AMachineRecycledDuringOnExitIsLeftAlone) {
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_EQ(fsm->FullName(), "Table.next");
     EXPECT_EQ(ErrorOf([&] { deal->ChangeState<Play>(); }), "FSM is invalid.");
+}
+
+TEST_F(FsmTest, ARemovedStateIsListedInItsOwnOnDestroyButCanNotComeBack) {
+    const auto deal = fsm->GetState<Deal>();
+    fsm->Start<Play>();
+    deal->onDestroy = [&] {
+        EXPECT_EQ(fsm->GetState<Deal>(), deal);
+        EXPECT_EQ(fsm->FsmStateCount(), 2);
+        EXPECT_FALSE(fsm->RemoveState<Deal>());
+        EXPECT_EQ(ErrorOf([&] { fsm->ChangeState<Deal>(); }),
+                  "FSM 'Table.round' can not change state to 'Deal' which is not exist.");
+    };
+    Take();
+    EXPECT_TRUE(fsm->RemoveState<Deal>());
+    EXPECT_FALSE(fsm->HasState<Deal>());
+
+    EXPECT_TRUE(fsm->AddState(deal));
+    deal->onDestroy = [&] { EXPECT_TRUE(fsms->DestroyFsm(fsm)); };
+    EXPECT_TRUE(fsm->RemoveState<Deal>());
+    EXPECT_THAT(Take(), ElementsAre("Deal destroy", "Deal init", "Deal destroy", "Play shut down", "Play destroy"));
+    EXPECT_TRUE(fsm->IsDestroyed());
 }
 
 TEST_F(FsmTest, DestroyingTwiceSparesTheUnnamedMachine) {
