@@ -4,7 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "base/Format.h"
+#include "quorvel/StringHelper.h"
 
 namespace Quorvel {
 
@@ -16,7 +16,7 @@ public:
 
     const TKey& Key() const { return k; }
     const TValue& Value() const { return v; }
-    virtual std::string ToString() const { return Base::Format("[{0}, {1}]", k, v); }
+    virtual std::string ToString() const { return StringHelper::ToString(*this); }
 
 protected:
     KVP() = default;

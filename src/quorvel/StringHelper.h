@@ -8,7 +8,11 @@
 
 #include "base/Any.h"
 #include "base/Bytes.h"
-#include "quorvel/KVP.h"
+
+namespace Quorvel {
+template <class TKey, class TValue>
+class KVP;
+}  // namespace Quorvel
 
 /// Labels, joining, cutting and parsing of UTF-8 text. Indexes and lengths count characters, and a range outside the
 /// text throws std::out_of_range. Any thread.
@@ -91,9 +95,10 @@ inline std::string AddText(std::string_view str1, std::string_view str2) {
     return Base::Format("{0}{1}", str1, str2);
 }
 
+/// "[key, value]", whatever text a derived record gives itself.
 template <class TKey, class TValue>
 std::string ToString(const KVP<TKey, TValue>& kvp) {
-    return kvp.ToString();
+    return Base::Format("[{0}, {1}]", kvp.Key(), kvp.Value());
 }
 
 // The joiners take their pieces as a list, or one by one as values of any kind. Null adds nothing.

@@ -1,5 +1,6 @@
 #include "quorvel/StringHelper.h"
 
+#include "quorvel/KVP.h"
 #include "support/EngineScope.h"
 
 namespace Tests {
@@ -9,6 +10,10 @@ using namespace Quorvel::StringHelper;
 
 struct Reward : Quorvel::KVP<std::string, std::optional<int>> {};
 BOOST_DESCRIBE_STRUCT(Reward, (Reward::KVP), ())
+struct Labelled : Reward {
+    std::string ToString() const override { return "label"; }
+};
+BOOST_DESCRIBE_STRUCT(Labelled, (Reward), ())
 
 TEST(StringHelperTest, JoinsListsAndLoosePieces) {
     EXPECT_EQ(LinkText("v", 1, nullptr, std::string(".0")), "v1.0");
@@ -18,7 +23,9 @@ TEST(StringHelperTest, JoinsListsAndLoosePieces) {
     EXPECT_EQ(LinkTextWithSplitString(", ", Trace{}), "");
     EXPECT_EQ(LinkTextWithEndString(";", "a", "b"), "a;b;");
     EXPECT_EQ(GetBracketsText(3, 10), "(3/10)");
-    EXPECT_EQ(ToString(Base::FromJson<Reward>(Base::JsonNode::Parse(R"({"k": "coin"})"))), "[coin, ]");
+    EXPECT_EQ(Base::FromJson<Reward>(Base::JsonNode::Parse(R"({"k": "coin"})")).ToString(), "[coin, ]");
+    const auto labelled = Base::FromJson<Labelled>(Base::JsonNode::Parse(R"({"k": "coin", "v": 3})"));
+    EXPECT_EQ(ToString(labelled), "[coin, 3]") << "A record's own text does not change the pair's.";
 }
 
 TEST(StringHelperTest, RewritesCountingCharactersNotBytes) {
