@@ -31,7 +31,10 @@ std::shared_ptr<IBehaviourTreeConfigHandle> BehaviourTreeManager::CacheConfigAsy
 std::shared_ptr<IBehaviourTree> BehaviourTreeManager::CreateBehaviourTree(
     const std::shared_ptr<IBehaviourTreeConfig>& config, std::string name, Base::Any owner, Base::Any context) {
     if (!config) throw FrameworkException("BehaviourTreeConfig is invalid.");
-    return BehaviourTree::Create(mStartId++, std::move(name), *config, std::move(owner), std::move(context));
+    // A tree that can not be made takes no id.
+    auto tree = BehaviourTree::Create(mStartId, std::move(name), *config, std::move(owner), std::move(context));
+    ++mStartId;
+    return tree;
 }
 
 void BehaviourTreeManager::Shutdown() {

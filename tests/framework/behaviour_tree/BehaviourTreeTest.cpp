@@ -3,6 +3,7 @@
 #include "base/ScopeExit.h"
 #include "base/TypeRegistry.h"
 #include "framework/behaviour_tree/BehaviourTreeConfig.h"
+#include "framework/behaviour_tree/IBehaviourTreeManager.h"
 #include "framework/behaviour_tree/Node.h"
 #include "framework/behaviour_tree/TreeChecks.h"
 #include "framework/timer/ITimerManager.h"
@@ -143,6 +144,16 @@ TEST_F(BehaviourTreeTest, ANodeMayReleaseItsTreeAndHaveItsNodesReused) {
     framework.Tick(1);
     EXPECT_THAT(framework.TakeLog(), IsEmpty());
     EXPECT_EQ(Play(*next), "aba Success");
+}
+
+TEST_F(BehaviourTreeTest, TheModuleNumbersOnlyTheTreesThatItCouldMake) {
+    const auto trees = Framework::FrameworkManager::CreateManager<IBehaviourTreeManager>();
+    const auto sound = BehaviourTreeConfig::Create(TreeBytes({{0, "Sequence"}}));
+    const auto broken = BehaviourTreeConfig::Create(TreeBytes({{0, "Unknown"}}));
+    EXPECT_EQ(trees->CreateBehaviourTree(sound, "First", nullptr, nullptr)->Id(), 0);
+    EXPECT_THROW(trees->CreateBehaviourTree(broken, "Broken", nullptr, nullptr), Base::FormatError);
+    EXPECT_EQ(trees->CreateBehaviourTree(sound, "Second", nullptr, nullptr)->Id(), 1);
+    for (const auto& config : {sound, broken}) ReferencePool::Release(config);
 }
 
 TEST_F(BehaviourTreeTest, ABadConfigGivesAnErrorAndEverythingGoesBackToThePool) {
