@@ -6,7 +6,6 @@
 #include "base/ScopeExit.h"
 #include "framework/reference_pool/ReferencePool.h"
 #include "game_logic/command/InjectorFactory.h"
-#include "game_logic/log/LoggerHelper.h"
 
 namespace GameLogic {
 namespace {
@@ -76,10 +75,10 @@ std::shared_ptr<ICommand> CommandMapper::GetCommand(Base::Type type, const std::
     if (!type.IsAssignableTo(Base::TypeOf<ICommand>())) {
         throw Base::CastError(Base::Format("'{0}' is not a command.", type));
     }
+    // Only the factory logs a failed creation. What the pool can not make is skipped in silence.
     try {
         return std::static_pointer_cast<ICommand>(Framework::ReferencePool::Acquire(type));
     } catch (...) {
-        LoggerHelper::Exception(std::current_exception());
         return nullptr;
     }
 }

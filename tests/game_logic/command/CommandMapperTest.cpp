@@ -135,7 +135,12 @@ TEST_F(CommandMapperTest, SkipsWhatCanNotBeMadeAndRefusesWhatIsNoCommand) {
         mapping->SetIsPooled(flags & 1);
         mapping->SetIsSequence(flags & 2);
         EXPECT_THAT(Post(), ElementsAre("A2(x)", "~A"));
-        EXPECT_THAT(engine.TakeConsole(), ElementsAre(HasSubstr("broken")));
+        const auto logged = engine.TakeConsole();
+        if (mapping->IsPooled()) {
+            EXPECT_THAT(logged, IsEmpty()) << "only the factory logs what it can not make";
+        } else {
+            EXPECT_THAT(logged, ElementsAre(HasSubstr("broken")));
+        }
         mapping->value() = {Base::TypeOf<Passed>()};
         EXPECT_THROW(Post(), Base::CastError);
     }
