@@ -20,7 +20,18 @@ void Handle::Complete(std::string error) {
     mIsDone = true;
     mError = std::move(error);
     if (mSource) mSource->Complete();
-    for (auto* listeners = mListeners; listeners && mRound == round; listeners = listeners->mNext) listeners->Raise();
+    for (auto* listeners = mListeners; listeners && mRound == round; listeners = listeners->mNext) {
+        listeners->Raise(false);
+    }
+}
+
+void Handle::CallListeners() {
+    if (!IsAlive()) return;
+    const auto held = weak_from_this().lock();
+    const auto round = mRound;
+    for (auto* listeners = mListeners; listeners && mRound == round; listeners = listeners->mNext) {
+        listeners->Raise(true);
+    }
 }
 
 void Handle::ResetCompletion() {

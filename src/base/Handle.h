@@ -39,6 +39,9 @@ protected:
     /// Back to not done, with no error and no listeners. What awaits it is destroyed. A pooled handle's `Clear` calls
     /// this, and so does the cancelling of any other.
     void ResetCompletion();
+    /// Calls the listeners that wait, as completion would, but keeps them and leaves the handle as it is. Does nothing
+    /// once it rests in its pool; once a listener releases it, the rest are not called.
+    void CallListeners();
     /// Rewrites the text alone, without completing.
     void SetError(std::string error) { mError = std::move(error); }
 
@@ -49,7 +52,8 @@ private:
     class Listeners {
     public:
         explicit Listeners(Handle& handle) : mHandle(handle), mNext(std::exchange(handle.mListeners, this)) {}
-        virtual void Raise() = 0;
+        /// `keep` leaves the listeners in place for the completion.
+        virtual void Raise(bool keep) = 0;
         virtual void Clear() = 0;
 
         Handle& mHandle;
@@ -86,12 +90,12 @@ public:
     void Remove(const Listener& listener) { mList.Remove(listener); }
 
 private:
-    void Raise() override {
+    void Raise(bool keep) override {
         const auto round = mHandle.mRound;
         mList.ForEach([&](const Listener& listener) {
             if (mHandle.mRound == round) RunReported([&] { listener(mArgument(mHandle)); });
         });
-        if (mHandle.mRound == round) mList.Clear();
+        if (!keep && mHandle.mRound == round) mList.Clear();
     }
     void Clear() override { mList.Clear(); }
 

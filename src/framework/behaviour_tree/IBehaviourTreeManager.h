@@ -14,6 +14,7 @@ class IBehaviourTreeConfigHandle : public Base::HandleOf<IBehaviourTreeConfigHan
 public:
     /// Null before the load ends, and after a failure.
     std::shared_ptr<IBehaviourTreeConfig> Data() const { return mData.Share<IBehaviourTreeConfig>(); }
+    std::shared_ptr<IBehaviourTreeConfig> Current() const { return Data(); }
 
 protected:
     IBehaviourTreeConfigHandle() = default;

@@ -25,6 +25,10 @@ public:
     /// Until it is released.
     bool IsValid() const { return IsAlive(); }
 
+    /// Calls the `Completed` listeners that wait, while the handle is valid, without ending it. For the play logic: the
+    /// client itself never calls it.
+    void LoadComplete() { CallListeners(); }
+
     /// A second call does nothing.
     void Release();
     void Clear() override;

@@ -13,6 +13,7 @@ class IConfigHandle : public Base::HandleOf<IConfigHandle, CacheHandle> {
 public:
     /// The table. Null before the load ends, and after a failure.
     const Base::Any& Data() const { return mData; }
+    const Base::Any& Current() const { return Data(); }
 
 protected:
     IConfigHandle() = default;

@@ -22,6 +22,7 @@ TEST(BehaviourTreeComponentTest, TreesComeFromAPackageAndOutliveTheirConfig) {
     ASSERT_TRUE(scope.Await(broken) && scope.Await(pending));
     EXPECT_EQ(broken->Error(), "The tree config is cut short.");
     EXPECT_EQ(pending->Data(), config);
+    EXPECT_EQ(pending->Current(), config);
 
     const auto first = trees->CreateBehaviourTree(config, "First", nullptr, nullptr);
     const auto second = trees->CreateBehaviourTree(config, "Second", nullptr, nullptr);

@@ -98,6 +98,23 @@ TEST_F(ConfigManagerTest, AHandleThatAListenerReleasesAndReusesIsNotCompleted) {
     EXPECT_FALSE(reused->IsDone());
 }
 
+TEST_F(ConfigManagerTest, LoadCompleteCallsTheListenersOfAValidHandleWithoutEndingIt) {
+    const auto handle = Request("early");
+    handle->LoadComplete();
+    EXPECT_FALSE(handle->IsDone());
+    helper->Succeed(0);
+    EXPECT_THAT(completed, ElementsAre("early", "early"));
+    EXPECT_EQ(handle->Current().Share<Table>(), Cached());
+
+    const auto other = configs->LoadConfigAsync<Table>("P", "B");
+    other->Completed().Add([](IConfigHandle& self) { self.Release(); });
+    other->Completed().Add([&](IConfigHandle&) { completed.push_back("dropped"); });
+    other->LoadComplete();
+    EXPECT_FALSE(other->IsValid());
+    other->LoadComplete();
+    EXPECT_EQ(completed.size(), 2u);
+}
+
 TEST_F(ConfigManagerTest, ShutdownReleasesWhatWaitsAndIgnoresLateResults) {
     const auto pending = Request("pending");
     FrameworkManager::Shutdown();
