@@ -132,8 +132,7 @@ void UIManager::Serve() {
 
 void UIManager::Start(const RequestPtr& request) {
     const auto& info = *request->info;
-    if (const auto open = info.Group()->GetWindow(info.PackageName(), info.AssetName());
-        open && open->IsOpened() && open->IsUnique()) {
+    if (const auto open = info.Group()->GetWindow(info.PackageName(), info.AssetName()); open && open->IsUnique()) {
         open->FocusWindow(info.UserData());
         return End(request);
     }

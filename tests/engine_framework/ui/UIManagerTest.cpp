@@ -117,6 +117,27 @@ TEST_F(UIManagerTest, AUniqueWindowIsFocusedInsteadOfOpenedAgain) {
     EXPECT_THAT(framework.TakeLog(), ElementsAre("Error: PackageName is invalid."));
 }
 
+// The play logic may close a window itself, which leaves it in its group's list.
+TEST_F(UIManagerTest, AListedWindowThatIsNotOpenedIsFocusedAndGivenBackAsTheOthersClose) {
+    isUnique = true;
+    const auto a = Open("A");
+    Open("B");
+    a->Close();
+    const auto loads = assets->loads.size();
+    ui->OpenWindow<Window>("A", "Main");
+    Settle();
+    EXPECT_EQ(assets->loads.size(), loads) << "no second copy";
+    EXPECT_EQ(Shown(), "AB");
+    EXPECT_EQ(WindowsInUse(), 2);
+
+    a->Close();
+    ui->OpenWindow<Window>("C", "Main", true);
+    Settle();
+    EXPECT_EQ(Shown(), "C");
+    EXPECT_EQ(WindowsInUse(), 1);
+    EXPECT_EQ(Open("A"), a) << "from the pool";
+}
+
 TEST_F(UIManagerTest, ClosingWithdrawsARequestAtAnyStep) {
     loadData = [](auto) -> Base::Routine { co_yield Base::NextFrame{}; };
     const int loadingData = ui->OpenWindow<Window>("A", "Main");
