@@ -83,11 +83,6 @@ Base::Ref<IUIWindow> CanvasUIHelper::CreateUIWindow(Base::Type type, const Base:
     }
     window->Init_Internal(instance);
     window->mCamera = Camera;
-    // The data load may ask the window's components to load or show something, which they ignore until they have woken.
-    if (window->IsLoadDataEnable()) {
-        instance->SetActive(true);
-        instance->SetActive(false);
-    }
     return window;
 }
 
@@ -102,6 +97,9 @@ void CanvasUIHelper::SetGroup(const Base::Ref<IUIWindow>& window, IUIGroup& grou
 void CanvasUIHelper::LoadData(const Base::Ref<IUIWindow>& window, LoadDataCallback callback, Base::Any userData) {
     auto load = std::make_unique<DataLoad>(window, std::move(callback), std::move(userData));
     if (!window->IsLoadDataEnable()) return load->Answer(true);
+    // Only the script wakes for its data load. The rest of the window wakes when it shows, so that nothing starts
+    // before then what it starts on waking or enabling.
+    window.As<UIWindow>()->Wake();
     StartRoutine(DataLoad::Run(std::move(load)));
 }
 

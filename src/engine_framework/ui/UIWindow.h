@@ -48,7 +48,8 @@ public:
     bool IsUnique() const override { return false; }
     bool IsPersist() const override { return false; }
     bool IsLoadDataEnable() const override { return false; }
-    /// Runs while the window is awake but hidden, and on the first opening before `OnInit`.
+    /// Runs while the window is hidden, and on the first opening before `OnInit`. The script has woken by then; the
+    /// other components of its object wake only when it shows.
     Base::Routine OnLoadData(std::shared_ptr<Framework::UI::LoadDataResult> /*result*/) override { return {}; }
 
     /// Binds the window to its instance, and notes the canvases that are there now.

@@ -62,10 +62,14 @@ WindowList UIGroup::GetAllWindows() const {
     return windows;
 }
 
+// A window that is not listed joins only when it is open: a closed one rests in the pool, for any request to take.
 void UIGroup::FocusWindow(const Base::Ref<IUIWindow>& window, const Base::Any& userData) {
-    if (!window || !window->IsOpened()) return;
+    if (!window) return;
     auto found = std::ranges::find(mWindows, window.Lock(), &Entry::window);
-    if (found == mWindows.end()) found = mWindows.insert(found, std::make_shared<Entry>(window.Lock()));
+    if (found == mWindows.end()) {
+        if (!window->IsOpened()) return;
+        found = mWindows.insert(found, std::make_shared<Entry>(window.Lock()));
+    }
     std::rotate(mWindows.begin(), found, found + 1);
     Refresh(userData);
 }
@@ -82,18 +86,18 @@ void UIGroup::RemoveWindow(const Base::Ref<IUIWindow>& window) {
 }
 
 void UIGroup::CloseWindow(const IUIWindow& window) {
-    Dismiss(Select([&](const Entry& entry) { return entry.window.get() == &window; }));
+    Dismiss(Select([&](const Entry& entry) { return entry.window.get() == &window; }), false);
     Refresh();
 }
 
 void UIGroup::CloseAllWindows() {
     const auto held = shared_from_this();
-    Dismiss(Entries(mWindows));
+    Dismiss(Entries(mWindows), true);
     if (mUIManager) mUIManager->CloseAllLoadingWindowsInGroup(*this);
 }
 
 void UIGroup::CloseAllOtherWindows(const IUIWindow& window) {
-    Dismiss(Select([&](const Entry& entry) { return entry.window.get() != &window; }));
+    Dismiss(Select([&](const Entry& entry) { return entry.window.get() != &window; }), false);
 }
 
 void UIGroup::Destroy() {
@@ -104,15 +108,15 @@ void UIGroup::Destroy() {
 }
 
 // All are marked first, so that none is revealed only to be closed.
-void UIGroup::Dismiss(const Entries& entries) {
+void UIGroup::Dismiss(const Entries& entries, bool opensOnly) {
     ++mRevision;
     for (const auto& entry : entries) entry->stage = std::max(entry->stage, Stage::Leaving);
     for (const auto& entry : entries) {
         if (std::exchange(entry->stage, Stage::Closing) == Stage::Closing) continue;
-        const bool wasOpened = entry->window->IsOpened();
-        if (wasOpened) Base::RunReported([&] { entry->window->Close(); });
+        const bool isClosed = !opensOnly || entry->window->IsOpened();
+        if (isClosed) Base::RunReported([&] { entry->window->Close(); });
         std::erase(mWindows, entry);
-        if (const auto manager = mUIManager.Lock(); manager && wasOpened) manager->UnspawnWindow(entry->window);
+        if (const auto manager = mUIManager.Lock(); manager && isClosed) manager->UnspawnWindow(entry->window);
     }
 }
 

@@ -32,10 +32,12 @@ public:
 
     void AddWindow(std::shared_ptr<IUIWindow> window);
     void RemoveWindow(const Base::Ref<IUIWindow>& window);
+    /// Closes the window and gives it back to the pool, whether it is opened or not.
     void CloseWindow(const IUIWindow& window);
-    void CloseAllWindows();
-    /// The window that stays keeps its depth until the next change.
+    /// Likewise for each other window. The one that stays keeps its depth until the next change.
     void CloseAllOtherWindows(const IUIWindow& window);
+    /// A window that is listed but not opened leaves the list, and is neither closed nor given back.
+    void CloseAllWindows();
     void Destroy();
 
 private:
@@ -50,7 +52,7 @@ private:
 
     template <class Predicate>
     Entries Select(Predicate matches) const;
-    void Dismiss(const Entries& entries);
+    void Dismiss(const Entries& entries, bool opensOnly);
     void Refresh(const Base::Any& userData = {});
 
     std::string mName;

@@ -132,8 +132,7 @@ void UIManager::Serve() {
 
 void UIManager::Start(const RequestPtr& request) {
     const auto& info = *request->info;
-    if (const auto open = info.Group()->GetWindow(info.PackageName(), info.AssetName());
-        open && open->IsOpened() && open->IsUnique()) {
+    if (const auto open = info.Group()->GetWindow(info.PackageName(), info.AssetName()); open && open->IsUnique()) {
         open->FocusWindow(info.UserData());
         return End(request);
     }
@@ -165,14 +164,15 @@ void UIManager::LoadData(const RequestPtr& request) {
     const auto helper = Helper();
     helper->SetGroup(request->window, *request->info->Group());
     const auto onLoaded = [this, request](const Base::Ref<IUIWindow>& window, const Base::Any&, bool success) {
-        RunStep(request, [&] { OnDataLoaded(request, window && success); });
+        RunStep(request, [&] { OnDataLoaded(request, static_cast<bool>(window), success); });
     };
     helper->LoadData(request->window, {this, onLoaded}, request->info);
 }
 
-void UIManager::OnDataLoaded(const RequestPtr& request, bool success) {
-    if (std::exchange(request->holdsLock, false)) LowerLock();
-    if (success && !request->isWithdrawn) Open(*request);
+// Without a window the request ends with its lock, as after a failed template load, so that the next one locks first.
+void UIManager::OnDataLoaded(const RequestPtr& request, bool hasWindow, bool success) {
+    if (hasWindow && std::exchange(request->holdsLock, false)) LowerLock();
+    if (hasWindow && success && !request->isWithdrawn) Open(*request);
     if (!request->hasOpened) {
         request->window->AbandonOpening();
         UnspawnWindow(request->window);

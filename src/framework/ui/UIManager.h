@@ -74,7 +74,7 @@ private:
     void Start(const RequestPtr& request);
     void OnTemplateLoaded(const RequestPtr& request, std::shared_ptr<Asset::AssetHandle> handle);
     void LoadData(const RequestPtr& request);
-    void OnDataLoaded(const RequestPtr& request, bool success);
+    void OnDataLoaded(const RequestPtr& request, bool hasWindow, bool success);
     void Open(Request& request);
     void End(const RequestPtr& request);
 

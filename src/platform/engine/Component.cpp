@@ -61,8 +61,13 @@ void Component::DestroyImmediate() {
     if (mOwner) mOwner->Remove(*this);
 }
 
-void Component::WakeIfDue() {
-    if (mIsAwake || mIsDying || !mOwner || mOwner->mIsDying || !mOwner->IsActiveInHierarchy()) return;
+void Component::Wake() {
+    WakeIfDue(true);
+    FollowState();
+}
+
+void Component::WakeIfDue(bool evenInactive) {
+    if (mIsAwake || mIsDying || !mOwner || mOwner->mIsDying || !(evenInactive || mOwner->IsActiveInHierarchy())) return;
     mIsAwake = mIsWaking = true;
     Base::RunReported([&] { OnWake(); });
     mIsWaking = false;

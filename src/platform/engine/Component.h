@@ -37,8 +37,8 @@ private:
 /// A piece of behaviour on a scene object, which owns it; everyone else holds a `Base::Ref`. Main thread only.
 ///
 /// Its callbacks come in this order, and what one of them throws is reported without harm to the others:
-/// 1. `OnWake`, once, as soon as its object is active in the hierarchy. When a tree becomes active, all of its
-///    components wake, parents first, before any is enabled.
+/// 1. `OnWake`, once, as soon as its object is active in the hierarchy, or earlier through `Wake`. When a tree becomes
+///    active, all of its components wake, parents first, before any is enabled.
 /// 2. `OnEnable`, whenever it becomes both enabled and active.
 /// 3. `OnFirstRun`, once, before the first of its per-frame callbacks.
 /// 4. Each frame: `OnFixedStep` as often as fixed steps are due, `OnFrame`, routines, `OnLateFrame`, then after drawing
@@ -56,6 +56,10 @@ public:
     /// These throw `Base::NullError` in a constructor, and once the component is destroyed.
     SceneObject& Owner() const;
     Engine::Transform& Transform() const;
+
+    /// Wakes it now, also on an inactive object, for a component that must be ready before its object is shown. It is
+    /// enabled only once the object is active. Nothing happens once it has woken, or while it is being destroyed.
+    void Wake();
 
     bool Enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
@@ -108,7 +112,7 @@ private:
     virtual void OnFrame() { mIsIdleIn[Frame] = true; }
     virtual void OnLateFrame() { mIsIdleIn[LateFrame] = true; }
 
-    void WakeIfDue();
+    void WakeIfDue(bool evenInactive = false);
     void FollowState();
     void BeginDeath();
     void TellOfDeath();

@@ -25,6 +25,7 @@ public:
             return sSelf->loadData(result);
         }
 
+        void OnWake() override { isAwake = true; }
         void OnInit() override { Hook("Init"); }
         void OnOpen(const Base::Any& data) override { Hook("Open", data); }
         void OnClose() override { Hook("Close"); }
@@ -35,6 +36,8 @@ public:
         void Hook(const std::string& hook, const Base::Any& data = {}) {
             Run(Name() + "." + hook, data, sSelf->hooks, *this);
         }
+
+        bool isAwake = false;
     };
 
     /// Its object takes the name of its item.

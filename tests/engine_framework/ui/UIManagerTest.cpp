@@ -1,3 +1,4 @@
+#include "engine_framework/ui/CanvasUIHelper.h"
 #include "engine_framework/ui/UIFixture.h"
 
 namespace Tests {
@@ -5,6 +6,41 @@ namespace {
 
 using namespace Framework::UI;
 using UIManagerTest = UIFixture;
+
+/// The canvas helper, which notes in a trace each time that it locks or unlocks the UI.
+class NotedLocks final : public IUIHelper {
+public:
+    NotedLocks(std::shared_ptr<IUIHelper> canvas, Trace& trace) : mCanvas(std::move(canvas)), mTrace(trace) {}
+
+    std::shared_ptr<Framework::Asset::AssetHandle> LoadUIAsset(const std::string& packageName,
+                                                               const std::string& assetName,
+                                                               Base::Any userData) override {
+        return mCanvas->LoadUIAsset(packageName, assetName, std::move(userData));
+    }
+    Base::Ref<IUIWindow> CreateUIWindow(Base::Type type, const Base::Any& uiAsset) override {
+        return mCanvas->CreateUIWindow(type, uiAsset);
+    }
+    void SetGroup(const Base::Ref<IUIWindow>& window, IUIGroup& group) override { mCanvas->SetGroup(window, group); }
+    void LoadData(const Base::Ref<IUIWindow>& window, LoadDataCallback callback, Base::Any userData) override {
+        mCanvas->LoadData(window, std::move(callback), std::move(userData));
+    }
+    void LockUI() override {
+        mTrace.push_back("lock");
+        mCanvas->LockUI();
+    }
+    void UnLockUI() override {
+        mTrace.push_back("unlock");
+        mCanvas->UnLockUI();
+    }
+    void SetBorder(BorderType borderType, float borderPercent) override {
+        mCanvas->SetBorder(borderType, borderPercent);
+    }
+    void Destroy() override { mCanvas->Destroy(); }
+
+private:
+    std::shared_ptr<IUIHelper> mCanvas;
+    Trace& mTrace;
+};
 
 TEST_F(UIManagerTest, MakesOneWindowAtATimeAndStacksThem) {
     EXPECT_EQ(ui->OpenWindow<Window>("A", "Nowhere"), -1);
@@ -117,6 +153,27 @@ TEST_F(UIManagerTest, AUniqueWindowIsFocusedInsteadOfOpenedAgain) {
     EXPECT_THAT(framework.TakeLog(), ElementsAre("Error: PackageName is invalid."));
 }
 
+// The play logic may close a window itself, which leaves it in its group's list.
+TEST_F(UIManagerTest, AListedWindowThatIsNotOpenedIsFocusedAndGivenBackAsTheOthersClose) {
+    isUnique = true;
+    const auto a = Open("A");
+    Open("B");
+    a->Close();
+    const auto loads = assets->loads.size();
+    ui->OpenWindow<Window>("A", "Main");
+    Settle();
+    EXPECT_EQ(assets->loads.size(), loads) << "no second copy";
+    EXPECT_EQ(Shown(), "AB");
+    EXPECT_EQ(WindowsInUse(), 2);
+
+    a->Close();
+    ui->OpenWindow<Window>("C", "Main", true);
+    Settle();
+    EXPECT_EQ(Shown(), "C");
+    EXPECT_EQ(WindowsInUse(), 1);
+    EXPECT_EQ(Open("A"), a) << "from the pool";
+}
+
 TEST_F(UIManagerTest, ClosingWithdrawsARequestAtAnyStep) {
     loadData = [](auto) -> Base::Routine { co_yield Base::NextFrame{}; };
     const int loadingData = ui->OpenWindow<Window>("A", "Main");
@@ -191,6 +248,21 @@ TEST_F(UIManagerTest, AFailureEndsItsOwnRequestOnly) {
         EXPECT_EQ(WindowsInUse(), 0);
         canvas.TakeConsole();
     }
+}
+
+// A's data load destroys its window, so that the helper answers without one.
+TEST_F(UIManagerTest, ARequestWhoseWindowIsGoneEndsBeforeTheUIUnlocks) {
+    ui->SetUIHelper(std::make_shared<NotedLocks>(root->GetComponent<EngineFramework::CanvasUIHelper>().Lock(), trace));
+    loadData = [&](auto) {
+        loadData = nullptr;
+        root->Transform().Find("Group-Main/A")->Owner().DestroyImmediate();
+        return Base::Routine();
+    };
+    ui->OpenWindow<Window>("A", "Main");
+    ui->OpenWindow<Window>("B", "Main");
+    Settle();
+    EXPECT_THAT(trace, ElementsAre("lock", "lock", "unlock", "B.Init", "B.Open"));
+    EXPECT_FALSE(ui->IsLocked());
 }
 
 TEST_F(UIManagerTest, AnyHookMayCloseAnything) {

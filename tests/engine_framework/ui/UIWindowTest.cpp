@@ -1,10 +1,21 @@
+#include "base/ScopeExit.h"
 #include "engine_framework/asset/Loaders.h"
+#include "engine_framework/audio/DefaultAudioAgentHelper.h"
+#include "engine_framework/audio/DefaultAudioHelper.h"
 #include "engine_framework/ui/UIFixture.h"
+#include "framework/audio/IAudioManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "support/SoundFiles.h"
 
 namespace Tests {
 namespace {
 
 struct Ping : Framework::Event::EventArgs<Ping> {};
+
+Base::Routine WaitAFrame() {
+    co_yield Base::NextFrame{};
+}
 
 class UIWindowTest : public UIFixture {
 protected:
@@ -68,27 +79,58 @@ TEST_F(UIWindowTest, HearsThePointerAndEventsOnlyWhileOpenAndUnlocked) {
     EXPECT_EQ(Create({}), 1) << "group ids go on counting";
 }
 
-TEST_F(UIWindowTest, ADataLoadFindsItsComponentsAwakeAndLeavesNothingWhenItFails) {
-    UseScripts(R"(, {"type": "Tests.UIFixture.Window"}, {"type": "EngineFramework.RawImageLoader"})",
-               R"(, {"type": "Tests.UIFixture.Row"})");
+// B carries a loader and a sound that start by themselves when they wake.
+TEST_F(UIWindowTest, ADataLoadFindsOnlyTheScriptAwakeAndTheRestStartsWhenTheWindowShows) {
+    Engine::Audio::Configure({Engine::AudioOutput::Memory});
+    const Base::ScopeExit restoreOutput([] { Engine::Audio::Configure({}); });
+    const auto audio = Framework::FrameworkManager::CreateManager<Framework::Audio::IAudioManager>();
+    audio->SetAudioHelper(std::make_shared<EngineFramework::DefaultAudioHelper>());
+    audio->AddGroup("Music", false, 1);
+    audio->AddAgent("Music",
+                    Engine::SceneObject::Create()->AddComponent<EngineFramework::DefaultAudioAgentHelper>().Lock());
+    assets->assets["Clip"] = std::make_shared<Engine::AudioClip>(Base::ToBytes(SteadyWave(5)));
     assets->assets["Face"] = std::make_shared<Engine::Texture>(Engine::Bitmap(1, 1));
+    UseScripts(R"(, {"type": "Tests.UIFixture.Window"}, {"type": "EngineFramework.RawImageLoader", "mAutoLoad": true},
+                  {"type": "EngineFramework.PlayAudio", "mAutoPlay": true, "mAssetName": "Clip", "mAudioGroup": "Music"})",
+               R"(, {"type": "Tests.UIFixture.Row"})");
+    const auto started = [&] {
+        return std::ranges::any_of(
+            assets->loads, [](const auto& load) { return load->assetName == "Clip" || load->assetName == "Face"; });
+    };
+    // After the frame that ends the data load.
+    const auto loudness = [&] {
+        canvas.RunFrame();
+        assets->FinishLoads();
+        canvas.RunFrame();
+        return Engine::Audio::Render(EngineScope::FrameSeconds).back().x;
+    };
     const Framework::Event::EventHandler onPing = [&](auto&, auto&) { trace.push_back("ping"); };
     auto status = Framework::UI::LoadDataStatus::Failure;
     loadData = [&](auto result) {
         const auto instance = root->Transform().Find("Group-Top/B");
+        const auto script = instance->Owner().GetComponent<Window>();
+        trace.push_back(script->isAwake ? "awake" : "asleep");
         instance->Owner().GetComponent<EngineFramework::RawImageLoader>()->Load("Face");
-        instance->Owner().GetComponent<Window>()->Subscribe(Ping::EventId(), onPing);
+        script->Subscribe(Ping::EventId(), onPing);
         result->SetStatus(status);
-        return Base::Routine();
+        return WaitAFrame();
     };
-    EXPECT_FALSE(Open("B", "Top"));
-    EXPECT_THAT(assets->Held(), testing::Contains("Face"));
+
+    ui->OpenWindow<Window>("B", "Top");
+    assets->FinishLoads();
+    EXPECT_FALSE(started());
+    EXPECT_EQ(loudness(), 0);
+    EXPECT_FALSE(ui->GetWindow("B", "Top"));
+    EXPECT_FALSE(started()) << "a window that fails to load shows nothing and starts nothing";
     events->PublishNow(nullptr, Ping::Create());
 
     status = Framework::UI::LoadDataStatus::Success;
-    EXPECT_TRUE(Open("B", "Top"));
+    ui->OpenWindow<Window>("B", "Top");
+    EXPECT_FALSE(started());
+    EXPECT_GT(loudness(), 0.1);
+    EXPECT_THAT(assets->Held(), testing::Contains("Face"));
     events->PublishNow(nullptr, Ping::Create());
-    EXPECT_THAT(trace, ElementsAre("B.Init", "B.Open", "ping"));
+    EXPECT_THAT(trace, ElementsAre("awake", "awake", "B.Init", "B.Open", "ping"));
 
     ui->SetCapacity(0);
     ui->CloseGroup("Top");

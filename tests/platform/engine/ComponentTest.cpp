@@ -39,6 +39,20 @@ TEST_F(ComponentTest, ASceneFromAFileRunsItsCallbacksInTheDocumentedOrder) {
     EXPECT_THROW(a->Name(), Base::NullError);
 }
 
+TEST_F(ComponentTest, AComponentWokenOnAnInactiveObjectIsEnabledOnlyWithIt) {
+    const auto object = SceneObject::Create("Off");
+    object->SetActive(false);
+    const auto early = object->AddComponent<Probe>();
+    object->AddComponent<Probe>();
+    early->Wake();
+    early->Wake();
+    EXPECT_THAT(Take(), ElementsAre("Off.wake"));
+    object->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("Off.wake", "Off.enable", "Off.enable"));
+    object->DestroyImmediate();
+    EXPECT_THAT(Take(), ElementsAre("Off.disable", "Off.disable", "Off.destroy", "Off.destroy"));
+}
+
 TEST_F(ComponentTest, AnyCallbackMayChangeAnything) {
     using Change = void (*)(Probe&);
     const Change changes[] = {
