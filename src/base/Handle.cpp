@@ -13,16 +13,17 @@ Routine Handle::GetEnumerator() {
     co_yield Task();
 }
 
-void Handle::Complete(std::string error) {
+void Handle::Complete(std::string error, CompletionOrder order) {
     if (mIsDone || !IsAlive()) return;
     const auto held = weak_from_this().lock();  // Null for a handle that is done in its constructor.
     const auto round = mRound;
     mIsDone = true;
     mError = std::move(error);
-    if (mSource) mSource->Complete();
+    if (mSource && order == CompletionOrder::AwaitersFirst) mSource->Complete();
     for (auto* listeners = mListeners; listeners && mRound == round; listeners = listeners->mNext) {
         listeners->Raise(false);
     }
+    if (mSource && order == CompletionOrder::ListenersFirst && mRound == round) mSource->Complete();
 }
 
 void Handle::CallListeners() {

@@ -10,6 +10,9 @@
 
 namespace Base {
 
+/// Whether what awaits a handle resumes before its listeners are called, which is the rule, or after them.
+enum class CompletionOrder { AwaitersFirst, ListenersFirst };
+
 /// A result that the caller receives at once and that completes later, exactly once. It can be listened to
 /// (`HandleOf::Completed`), awaited (`co_await handle->Task()`) and waited for by a routine (`co_yield handle`).
 /// Every handle and operation of the client completes through this class. Main thread only; owned by a shared_ptr.
@@ -32,10 +35,10 @@ public:
 protected:
     Handle() = default;
 
-    /// Marks the handle done, resumes what awaits it, then calls the listeners; store the result first. Does nothing
-    /// when it is done already or rests in its pool. What a listener throws is reported, and the others still run.
-    /// Once one of them releases the handle, the rest are dropped.
-    void Complete(std::string error = {});
+    /// Marks the handle done, resumes what awaits it, then calls the listeners (or the other way round, as `order`
+    /// says); store the result first. Does nothing when it is done already or rests in its pool. What a listener throws
+    /// is reported, and the others still run. Once one of them releases the handle, the rest are dropped.
+    void Complete(std::string error = {}, CompletionOrder order = CompletionOrder::AwaitersFirst);
     /// Back to not done, with no error and no listeners. What awaits it is destroyed. A pooled handle's `Clear` calls
     /// this, and so does the cancelling of any other.
     void ResetCompletion();

@@ -52,6 +52,24 @@ TEST_F(HandleTest, CompletesOnceWithAwaitersFirstAndLateListenersAtOnce) {
     EXPECT_THAT(reported.Take(), ElementsAre(HasSubstr("broken listener")));
 }
 
+TEST_F(HandleTest, ListenersMayComeFirstAndThenAReleaseDropsTheAwaiters) {
+    load->Completed().Add(Note("listener"));
+    Await(load, trace);
+    load->Complete({}, Base::CompletionOrder::ListenersFirst);
+    EXPECT_THAT(*trace, ElementsAre("listener", "awaiter"));
+
+    load->ResetCompletion();
+    Base::Task renewed;
+    load->Completed().Add([&](TypedLoad& self) {
+        self.ResetCompletion();
+        renewed = self.Task();
+    });
+    Await(load, trace);
+    load->Complete({}, Base::CompletionOrder::ListenersFirst);
+    EXPECT_THAT(*trace, ElementsAre("listener", "awaiter"));
+    EXPECT_FALSE(renewed.IsCompleted() || renewed.IsAbandoned());
+}
+
 TEST_F(HandleTest, AListenerThatReleasesTheHandleEndsTheCompletion) {
     load->Completed().Add([&](TypedLoad& self) {
         self.ResetCompletion();

@@ -156,9 +156,9 @@ private:
     BOOST_DESCRIBE_CLASS(AtlasLoading, (SpriteLoading), (), (), (mAsyncLoad))
 };
 
-/// A `Host` component whose `Loading` lasts from its waking to its destruction.
+/// A `Host` component whose `Loading` lasts from its waking to its destruction. An object holds one of each class.
 template <class Host, class Loading>
-class LoadingComponent : public Host, public Loading {
+class LoadingComponent : public Host, public Loading, public Engine::OnePerObject {
 protected:
     void OnWake() override {
         Host::OnWake();

@@ -40,7 +40,7 @@ void LoadGameObjectHandle::OnTemplateLoaded() {
 void LoadGameObjectHandle::LoadComplete(Base::Ref<Engine::SceneObject> go, std::string error) {
     mAssetHandle = nullptr;
     mGameObject = std::move(go);
-    Complete(std::move(error));
+    Complete(std::move(error), Base::CompletionOrder::ListenersFirst);
 }
 
 }  // namespace EngineFramework

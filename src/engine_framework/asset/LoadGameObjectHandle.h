@@ -8,7 +8,8 @@
 
 namespace EngineFramework {
 
-/// Owns the template's handle while it loads, then passes it to the instance. The placement is read only then.
+/// Owns the template's handle while it loads, then passes it to the instance. The placement is read only then. Its
+/// `Completed` listeners receive the instance before what awaits its `Task` resumes.
 class LoadGameObjectHandle final : public ILoadGameObjectHandle {
 public:
     Base::Ref<Engine::SceneObject> GameObject() const override { return mGameObject; }

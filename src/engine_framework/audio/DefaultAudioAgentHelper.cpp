@@ -119,7 +119,7 @@ Base::Routine DefaultAudioAgentHelper::FadeToVolume(float volume, float duration
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Engine::Time::Delta();
         Source().SetVolume(std::lerp(from, volume, std::min(elapsed / duration, 1.0f)));
-        co_yield Base::NextFrame{};
+        co_yield Base::EndOfFrame{};
     }
     Source().SetVolume(volume);
 }

@@ -8,7 +8,8 @@
 
 namespace EngineFramework {
 
-/// The voice over the audio source of its object, which is inactive while there is no sound. Fades run in scaled time.
+/// The voice over the audio source of its object, which is inactive while there is no sound. Fades run in scaled time,
+/// and step once the frame is drawn.
 class DefaultAudioAgentHelper final : public AudioAgentHelperBase {
 public:
     bool IsPlaying() const override { return InUsing() && !mPaused; }

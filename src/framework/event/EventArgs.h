@@ -26,12 +26,14 @@ public:
 
 using EventHandler = Base::Delegate<void(const Base::Any& sender, IEventArgs& e)>;
 
-/// Gives an event class its id, its pooled `Create` and its `Clear`. `Fields` names what `Create` takes, in order:
+/// Gives an event class its id, its pooled `Create` and its `Clear`. `Fields` names what `Create` takes, in order, and
+/// `ClearedFields` what `Clear` resets, which is all of `Fields` unless the class names fewer:
 ///
 ///     struct ScoreChanged : EventArgs<ScoreChanged> {
 ///         int Seat = 0;
 ///         std::string Reason;
 ///         auto Fields() { return std::tie(Seat, Reason); }
+///         auto ClearedFields() { return std::tie(Reason); }  // The seat stays until the next Create.
 ///     };
 ///     events->Publish(this, ScoreChanged::Create(2, "riichi"));
 template <class Self>
@@ -54,10 +56,11 @@ public:
     }
 
     void Clear() override {
-        std::apply([](auto&... fields) { (Reset(fields), ...); }, static_cast<Self*>(this)->Fields());
+        std::apply([](auto&... fields) { (Reset(fields), ...); }, static_cast<Self*>(this)->ClearedFields());
     }
 
     std::tuple<> Fields() { return {}; }
+    auto ClearedFields() { return static_cast<Self*>(this)->Fields(); }
 
 private:
     static void Reset(std::string& field) { field.clear(); }  // Keeps its memory for the next use.

@@ -5,7 +5,8 @@
 
 #include "framework/event/EventArgs.h"
 
-/// What the SDK answers to logins and e-mail requests, for the play logic. Texts are the SDK's, unchanged.
+/// What the SDK answers to logins and e-mail requests, for the play logic. Texts are the SDK's, unchanged. Back in the
+/// pool, `LoginCancel` and the e-mail answers are emptied; the others keep their values until the next `Create`.
 namespace GameLogic::LoginEventDefine {
 
 struct ToLoginEvent : Framework::Event::EventArgs<ToLoginEvent> {
@@ -13,6 +14,7 @@ struct ToLoginEvent : Framework::Event::EventArgs<ToLoginEvent> {
     std::string AuthorCode;
     std::string Token;
     auto Fields() { return std::tie(UserId, AuthorCode, Token); }
+    auto ClearedFields() { return std::tie(); }
 
     /// The login type is not kept; `LoginMgr` has it.
     static std::shared_ptr<ToLoginEvent> Create(std::string_view /*loginType*/, std::int64_t userId,
@@ -27,6 +29,7 @@ struct CloseMailPanel : Framework::Event::EventArgs<CloseMailPanel> {};
 struct LoginFailed : Framework::Event::EventArgs<LoginFailed> {
     std::string val;
     auto Fields() { return std::tie(val); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct LoginCancel : Framework::Event::EventArgs<LoginCancel> {
@@ -60,22 +63,25 @@ struct BindEmailByCode : Framework::Event::EventArgs<BindEmailByCode> {
 
 }  // namespace GameLogic::LoginEventDefine
 
-/// What the SDK answers to purchases.
+/// What the SDK answers to purchases. Back in the pool, each keeps its message until the next `Create`.
 namespace GameLogic::PayEventDefine {
 
 struct PayResultEvent : Framework::Event::EventArgs<PayResultEvent> {
     std::string Message;
     auto Fields() { return std::tie(Message); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct PayFailedEvent : Framework::Event::EventArgs<PayFailedEvent> {
     std::string Message;
     auto Fields() { return std::tie(Message); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct PayProductListEvent : Framework::Event::EventArgs<PayProductListEvent> {
     std::string Message;
     auto Fields() { return std::tie(Message); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 }  // namespace GameLogic::PayEventDefine

@@ -58,7 +58,7 @@ const std::string& LoginMgr::Email() {
 }
 
 void LoginMgr::SetEmail(const std::string& address) {
-    if (address == Email()) return;
+    if (address == email) return;
     email = address;
     settingManager->SetString(GameDefine::UserInfo, "EmailAddress", email);
 }

@@ -43,7 +43,9 @@ public:
     /// The SDK has answered.
     void LoginSuccess();
 
+    /// As stored now.
     const std::string& Email();
+    /// Stores the address when it differs from the one last read or written here, which starts empty.
     void SetEmail(const std::string& address);
 
 private:

@@ -8,13 +8,15 @@
 #include "framework/event/EventArgs.h"
 #include "game_logic/patch/PatchTipsData.h"
 
-/// What the launcher tells its loading window and the play logic, and what those tell it. All are queued.
+/// What the launcher tells its loading window and the play logic, and what those tell it. All are queued, and keep
+/// their values in the pool until the next `Create`.
 namespace GameLogic::UpdateEventDefine {
 
 /// Dropped by the loading window while a dialog is open.
 struct ShowTip : Framework::Event::EventArgs<ShowTip> {
     std::optional<PatchTipsData> TipsData;
     auto Fields() { return std::tie(TipsData); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct HideTips : Framework::Event::EventArgs<HideTips> {};
@@ -26,6 +28,7 @@ struct InitializeFailed : Framework::Event::EventArgs<InitializeFailed> {};
 struct PatchStatesChange : Framework::Event::EventArgs<PatchStatesChange> {
     std::string Tips;
     auto Fields() { return std::tie(Tips); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct PreloadAsstesEvent : Framework::Event::EventArgs<PreloadAsstesEvent> {};
@@ -34,6 +37,7 @@ struct FoundUpdateFiles : Framework::Event::EventArgs<FoundUpdateFiles> {
     int TotalCount = 0;
     std::int64_t TotalSizeBytes = 0;
     auto Fields() { return std::tie(TotalCount, TotalSizeBytes); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct DownloadProgressUpdate : Framework::Event::EventArgs<DownloadProgressUpdate> {
@@ -44,6 +48,7 @@ struct DownloadProgressUpdate : Framework::Event::EventArgs<DownloadProgressUpda
     auto Fields() {
         return std::tie(TotalDownloadCount, CurrentDownloadCount, TotalDownloadSizeBytes, CurrentDownloadSizeBytes);
     }
+    auto ClearedFields() { return std::tie(); }
 };
 
 /// Despite the names: the number of files unpacked so far, and then the number to unpack.
@@ -51,6 +56,7 @@ struct UnpackProgressUpdate : Framework::Event::EventArgs<UnpackProgressUpdate> 
     std::int64_t TotalDownloadSizeBytes = 0;
     std::int64_t CurrentDownloadSizeBytes = 0;
     auto Fields() { return std::tie(TotalDownloadSizeBytes, CurrentDownloadSizeBytes); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct PackageVersionUpdateFailed : Framework::Event::EventArgs<PackageVersionUpdateFailed> {};
@@ -62,6 +68,7 @@ struct WebFileDownloadFailed : Framework::Event::EventArgs<WebFileDownloadFailed
     std::string FileName;
     std::string Error;
     auto Fields() { return std::tie(FileName, Error); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct WebFileDownloadSuccess : Framework::Event::EventArgs<WebFileDownloadSuccess> {};
@@ -73,12 +80,14 @@ struct InitComplete : Framework::Event::EventArgs<InitComplete> {};
 struct UpdateSlider : Framework::Event::EventArgs<UpdateSlider> {
     float val = 0;
     auto Fields() { return std::tie(val); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 /// An on-demand download ended, with or without success.
 struct DownloadTagsResourcesFinish : Framework::Event::EventArgs<DownloadTagsResourcesFinish> {
     std::vector<std::string> tags;
     auto Fields() { return std::tie(tags); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct BeginUpdateEvent : Framework::Event::EventArgs<BeginUpdateEvent> {};
@@ -93,6 +102,7 @@ struct OnEnterGameFlowEvent : Framework::Event::EventArgs<OnEnterGameFlowEvent> 
 struct CheckAssetsChangeIsDebugEvent : Framework::Event::EventArgs<CheckAssetsChangeIsDebugEvent> {
     bool IsDebug = false;
     auto Fields() { return std::tie(IsDebug); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 struct OnIsDebugChangedEvent : Framework::Event::EventArgs<OnIsDebugChangedEvent> {};

@@ -3,7 +3,8 @@
 #include "framework/event/EventArgs.h"
 #include "game_logic/patch/UpdateMessageData.h"
 
-/// The application's loss and regain of focus, and what the version check after a regain found.
+/// The application's loss and regain of focus, and what the version check after a regain found. Back in the pool, each
+/// keeps its values until the next `Create`.
 namespace GameLogic::PlatformEventDefine {
 
 struct OnApplicationPauseEvent : Framework::Event::EventArgs<OnApplicationPauseEvent> {};
@@ -19,6 +20,7 @@ struct TestApplicationFocusEvent : Framework::Event::EventArgs<TestApplicationFo
 struct OnReCheckAssetsForceStateEvent : Framework::Event::EventArgs<OnReCheckAssetsForceStateEvent> {
     UpdateMessageData HttpData;
     auto Fields() { return std::tie(HttpData); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 /// A store update is on offer. `ContinueAction` goes on without it.
@@ -26,12 +28,14 @@ struct OnReCheckAssetsNormalStateEvent : Framework::Event::EventArgs<OnReCheckAs
     UpdateMessageData HttpData;
     Base::Action ContinueAction;
     auto Fields() { return std::tie(HttpData, ContinueAction); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 /// The resources are older than the server allows.
 struct OnReCheckAssetsResStateEvent : Framework::Event::EventArgs<OnReCheckAssetsResStateEvent> {
     UpdateMessageData HttpData;
     auto Fields() { return std::tie(HttpData); }
+    auto ClearedFields() { return std::tie(); }
 };
 
 }  // namespace GameLogic::PlatformEventDefine

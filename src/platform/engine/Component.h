@@ -128,4 +128,13 @@ private:
     std::vector<std::shared_ptr<RunningRoutine>> mRoutines;
 };
 
+/// Marks a component class of which an object holds one at most, and is inherited publicly:
+/// `class Clock final : public Component, public OnePerObject`. A second one is refused, by `AddComponent` and in scene
+/// and template files alike.
+class OnePerObject {
+protected:
+    OnePerObject() = default;
+    ~OnePerObject() = default;
+};
+
 }  // namespace Engine

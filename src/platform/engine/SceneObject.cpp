@@ -100,6 +100,11 @@ Component& SceneObject::Attach(Base::Type type) {
     if (!type || !type.IsAssignableTo(componentType) || type == mTransform->GetType()) {
         throw std::invalid_argument(Base::Format("'{0}' is not a component that can be added.", type));
     }
+    const auto twin = std::ranges::find_if(mComponents, [&](const auto& other) { return other->GetType() == type; });
+    if (twin != mComponents.end() && dynamic_cast<const OnePerObject*>(twin->get())) {
+        throw std::invalid_argument(
+            Base::Format("The object '{0}' has a '{1}' already, and can hold only one.", mName, type));
+    }
     const auto& component = mComponents.emplace_back(type.Create().Share<Component>());
     component->mOwner = this;
     component->MarkOutlivesCallbacks();

@@ -65,7 +65,7 @@ public:
     Base::Ref<T> AddComponent() {
         return AddComponent(Base::TypeOf<T>()).template As<T>();
     }
-    /// Throws std::invalid_argument unless the type is a component that can be made.
+    /// Throws std::invalid_argument unless the type is a component that can be made, and for a second `OnePerObject`.
     Base::Ref<Component> AddComponent(Base::Type type);
 
     /// `T` is a component class or an interface.

@@ -1,3 +1,4 @@
+#include "base/TypeRegistry.h"
 #include "engine_framework/RegisterTypes.h"
 #include "engine_framework/asset/Loaders.h"
 #include "engine_framework/asset/LoadingImages.h"
@@ -38,7 +39,7 @@ protected:
     std::shared_ptr<Engine::Material> material = Engine::Material::OfShader("Sprite/Default");
 };
 
-TEST_F(AssetLoadingTest, EachComponentFillsItsTargetAndReleasesWithItsObject) {
+TEST_F(AssetLoadingTest, EachComponentFillsItsTargetReleasesWithItsObjectAndHasNoTwin) {
     using Object = Engine::SceneObject;
     const auto image = [&](Object& object) { return object.GetComponent<Engine::Image>()->Sprite() == east; };
     const auto raw = [&](Object& object) { return object.GetComponent<Engine::RawImage>()->Texture() == texture; };
@@ -64,6 +65,8 @@ TEST_F(AssetLoadingTest, EachComponentFillsItsTargetAndReleasesWithItsObject) {
         EXPECT_FALSE(isShown(*object));
         assets->FinishLoads();
         EXPECT_TRUE(isShown(*object));
+        const auto type = Base::TypeRegistry::Find(Base::Format("EngineFramework.{0}", loader));
+        EXPECT_THAT(ErrorOf<std::invalid_argument>([&] { object->AddComponent(type); }), HasSubstr("only one"));
         object->DestroyImmediate();
         EXPECT_THAT(assets->Held(), IsEmpty());
     }

@@ -47,6 +47,14 @@ TEST_F(AssetManagerExtensionTest, TheInstanceArrivesEvenWhenNobodyKeepsTheHandle
     EXPECT_THAT(helper->Held(), ElementsAre("Tile", "Tile"));
 }
 
+TEST_F(AssetManagerExtensionTest, ListenersReceiveTheInstanceBeforeItsAwaitersResume) {
+    const auto handle = InstantiateAsync(assets, "Tile");
+    Await(handle);
+    handle->Completed().Add([&](const auto& tile) { trace.push_back(tile->Name()); });
+    helper->FinishLoads();
+    EXPECT_THAT(trace, ElementsAre("Tile", "resumed"));
+}
+
 TEST_F(AssetManagerExtensionTest, ASecondCancelSparesTheNextLoad) {
     const auto cancelled = InstantiateAsync(assets, "Tile", rack->Transform());
     Await(cancelled);

@@ -19,6 +19,14 @@ namespace {
 using namespace Framework::Audio;
 using Framework::FrameworkManager;
 
+/// Calls `read` once the frame's routines have had their turn, but before the frame is drawn.
+struct LateReader final : Engine::Component {
+    Base::Action read;
+
+private:
+    void OnLateFrame() override { read(); }
+};
+
 class AudioComponentTest : public testing::Test {
 protected:
     static SourceFiles Sounds() {
@@ -111,6 +119,21 @@ TEST_F(AudioComponentTest, FadesInPausesResumesAndFadesOutToItsRelease) {
     EXPECT_EQ(Held(), 1);
     EXPECT_NEAR(Level(0.6), 0, 0.001);
     EXPECT_EQ(Held(), 0);
+}
+
+TEST_F(AudioComponentTest, AFadeStepsAtTheEndOfEachFrameAfterItsUpdates) {
+    auto param = PlayAudioParam::Create();
+    param->SetFadeInSeconds(1);
+    Play("Long", std::move(param));
+    const auto source = Engine::SceneObject::Find("Music-0")->GetComponent<Engine::AudioSource>();
+    float seen = -1;
+    Engine::SceneObject::Create("Reader")->AddComponent<LateReader>()->read = [&] { seen = source->Volume(); };
+    for (int frame = 0; frame < 3; ++frame) {
+        const float before = source->Volume();
+        scope.engine.RunFrame();
+        EXPECT_EQ(seen, before);
+        EXPECT_GT(source->Volume(), seen);
+    }
 }
 
 TEST_F(AudioComponentTest, EveryClipIsReleasedHoweverItsRequestEnds) {

@@ -35,6 +35,7 @@ protected:
     Base::Ref<EngineBridge> bridge;
 };
 using GLDeviceMgrTest = EngineBridgeTest;
+using LoginMgrTest = EngineBridgeTest;
 
 TEST_F(EngineBridgeTest, StartsTheSdkWithTheLoginAddressOfTheAnswer) {
     Play();
@@ -120,6 +121,23 @@ TEST_F(EngineBridgeTest, EachLoginGetsItsOwnThirtySeconds) {
 
     login->ClearSelf();
     EXPECT_EQ(LoginMgr::Instance()->CurLoginType(), LoginType::APPLE);
+}
+
+TEST_F(LoginMgrTest, TheEmailIsStoredWhenItDiffersFromTheOneLastReadOrWritten) {
+    Play();
+    const auto login = LoginMgr::Instance();
+    const auto stored = [] { return Engine::Preferences::GetString("UserInfo.EmailAddress"); };
+    Engine::Preferences::SetString("UserInfo.EmailAddress", "east@ravelund.example");
+    login->SetEmail("");
+    EXPECT_EQ(stored(), "east@ravelund.example");
+    EXPECT_EQ(login->Email(), "east@ravelund.example");
+
+    Engine::Preferences::SetString("UserInfo.EmailAddress", "west@ravelund.example");
+    login->SetEmail("east@ravelund.example");
+    EXPECT_EQ(stored(), "west@ravelund.example");
+    login->SetEmail("south@ravelund.example");
+    EXPECT_EQ(stored(), "south@ravelund.example");
+    EXPECT_EQ(login->Email(), "south@ravelund.example");
 }
 
 TEST_F(GLDeviceMgrTest, MeasuresThePauseBetweenLossAndRegainOfFocus) {

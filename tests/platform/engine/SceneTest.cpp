@@ -8,6 +8,10 @@ namespace {
 using namespace Engine;
 using SceneTest = ProbeTest;
 
+struct Clock final : Component, OnePerObject {
+    BOOST_DESCRIBE_CLASS(Clock, (Component), (), (), ())
+};
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndRefusesCycles) {
     const auto parent = EngineScope::Make(R"({"name": "P", "position": [10, 0, 0], "rotation": [0, 0, 90],
         "scale": [2, 2, 2], "children": [{"name": "a"}, {"name": "b"}]})");
@@ -86,6 +90,23 @@ TEST_F(SceneTest, ReplacingDestroysEverySceneButNotWhatIsKept) {
     EXPECT_EQ(Scenes::Find("Table"), replacing);
     EXPECT_EQ(Add("new")->Owner().Scene(), replacing);
     EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneTest, AnObjectHoldsOneComponentOfAClassThatSaysSo) {
+    Base::TypeRegistry::Add<Clock>("Tests");
+    auto& object = Add("table")->Owner();
+    object.AddComponent<Clock>();
+    object.AddComponent<Probe>();
+    EXPECT_EQ(ErrorOf<std::invalid_argument>([&] { object.AddComponent(Base::TypeOf<Clock>()); }),
+              "The object 'table' has a 'Tests.Clock' already, and can hold only one.");
+    EXPECT_THAT(object.GetComponents<Clock>(), testing::SizeIs(1));
+    EXPECT_THAT(object.GetComponents<Probe>(), testing::SizeIs(2));
+    EXPECT_THAT(Instantiate(object)->GetComponents<Clock>(), testing::SizeIs(1));
+
+    const auto error = ErrorOf<Base::FormatError>([] {
+        EngineScope::Make(R"({"name": "T", "components": [{"type": "Tests.Clock"}, {"type": "Tests.Clock"}]})");
+    });
+    EXPECT_THAT(error, HasSubstr("object 'T', field 'type': The object 'T' has a 'Tests.Clock' already"));
 }
 
 TEST_F(SceneTest, AnAssetThatRefersToItselfIsAnError) {
