@@ -27,12 +27,9 @@ public:
     bool IsAlive() const { return (mUse.load(std::memory_order_relaxed) & 1) == 0; }
 
 protected:
-    /// Ends the current use. Returns false when it was over already.
-    bool EndUse() {
-        const auto use = mUse.load(std::memory_order_relaxed);
-        mUse.store(use | 1, std::memory_order_relaxed);
-        return (use & 1) == 0;
-    }
+    /// Ends the current use. Returns false when it was over already, so that of several threads that end one use at
+    /// once, exactly one goes on.
+    bool EndUse() { return (mUse.fetch_or(1, std::memory_order_acq_rel) & 1) == 0; }
     /// Starts another use; references to earlier ones stay dead.
     void BeginUse() { mUse.store((mUse.load(std::memory_order_relaxed) | 1) + 1, std::memory_order_relaxed); }
     /// Its owner promises not to free it while any callback runs, which spares each callback the price of holding it.

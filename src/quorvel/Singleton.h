@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "base/Immortal.h"
+#include "base/MainThread.h"
+#include "base/ScopeExit.h"
 #include "quorvel/Core.h"
 
 /// The base of a plain object that is made on first use: `class LoginMgr : public Singleton<LoginMgr>`. The singleton
@@ -11,13 +15,18 @@
 template <class T>
 class Singleton : public ISingleton {
 public:
-    /// Asked from inside `InitSelf`, it gives the object that is being initialised.
+    /// Asked from inside `InitSelf`, it gives the object that is being initialised. Once there is one, takes no lock.
     static std::shared_ptr<T> Instance() {
         auto& slot = TheSlot();
+        if (auto instance = slot.instance.load(std::memory_order_acquire)) return instance;
         const std::scoped_lock lock(slot.mutex);
-        if (slot.instance) return slot.instance;
+        if (auto instance = slot.instance.load(std::memory_order_acquire)) return instance;
+        if (slot.initialising) return slot.initialising;
         auto& manager = Quorvel::Core::RequireSingletonManager();
-        const auto created = slot.instance = std::make_shared<T>();
+        const auto created = slot.initialising = std::make_shared<T>();
+        // Also when registering or initialising fails: the next call returns it as it is.
+        const Base::ScopeExit publish(
+            [&] { slot.instance.store(std::exchange(slot.initialising, nullptr), std::memory_order_release); });
         manager.AddSingleton(created);
         static_cast<Singleton&>(*created).InitSelf();
         return created;
@@ -25,12 +34,14 @@ public:
 
     int Priority() const override { return 0; }
 
-    /// The next `Instance` makes a new object. An override calls this one.
+    /// The next `Instance` makes a new object. An override calls this one first, and may go on using its object: when
+    /// nothing else owns it, as when its own method was reached through a `Ref`, it is freed at the main thread's next
+    /// drain, after the calls on it have returned. Main thread only, as the manager is.
     void ClearSelf() override {
-        auto& slot = TheSlot();
-        const std::scoped_lock lock(slot.mutex);
-        Quorvel::Core::RequireSingletonManager().RemoveSingleton(slot.instance);
-        slot.instance = nullptr;
+        auto& manager = Quorvel::Core::RequireSingletonManager();
+        auto cleared = TheSlot().instance.exchange(nullptr, std::memory_order_acq_rel);
+        manager.RemoveSingleton(cleared);
+        if (cleared.use_count() == 1) Base::MainThread::Post([cleared = std::move(cleared)] {});
     }
 
 protected:
@@ -39,8 +50,9 @@ protected:
 
 private:
     struct Slot {
-        std::recursive_mutex mutex;
-        std::shared_ptr<T> instance;
+        std::atomic<std::shared_ptr<T>> instance;
+        std::recursive_mutex mutex;       // Serialises making one.
+        std::shared_ptr<T> initialising;  // Under the lock, until `InitSelf` is over.
     };
 
     static Slot& TheSlot() {

@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "app/Script.h"
 #include "framework/flow/FlowBase.h"
+#include "framework/log/Log.h"
 #include "game_logic/patch/UpdateManager.h"
 #include "game_logic/patch/UpdateWindow.h"
 #include "game_logic/singleton/SingletonManager.h"
@@ -19,6 +20,8 @@ protected:
     ~LauncherFixture() override {
         SingletonManager::ClearAllSingleton();
         GameLogic::UpdateManager::DestroyInstance();
+        // An entry object that has not finished starting leaves its log sinks installed, writing to this data folder.
+        Framework::Log::Destroy();
     }
 
     void Launch(bool hasConsent = true) {

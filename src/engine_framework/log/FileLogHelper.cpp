@@ -9,7 +9,7 @@
 namespace EngineFramework {
 namespace {
 
-constexpr int CacheCount = 10;
+constexpr std::size_t CacheCount = 10;
 
 }  // namespace
 
@@ -17,8 +17,12 @@ FileLogHelper::FileLogHelper() : mLogFilePath(Engine::Application::DataPath() / 
 
 void FileLogHelper::Log(Framework::LogLevel level, const std::string& message) {
     const std::scoped_lock lock(mMutex);
-    mCache += LogLine::Stamp(level, message) + '\n';
-    if (++mCachedLines >= CacheCount) Flush();
+    auto line = LogLine::Stamp(level, message) + '\n';
+    mCachedBytes += line.size();
+    mLogContentCaches.push_back(std::move(line));
+    for (; mCachedBytes > MaxUnwrittenBytes && mLogContentCaches.size() > 1; mLogContentCaches.pop_front())
+        mCachedBytes -= mLogContentCaches.front().size();
+    if (mLogContentCaches.size() >= CacheCount) Flush();
 }
 
 void FileLogHelper::Destroy() {
@@ -26,10 +30,14 @@ void FileLogHelper::Destroy() {
     Flush();
 }
 
+// The lines leave the cache only once they are written.
 void FileLogHelper::Flush() {
-    if (std::exchange(mCachedLines, 0) == 0) return;
-    const auto lines = std::exchange(mCache, {});
+    if (mLogContentCaches.empty()) return;
+    std::string lines;
+    for (const auto& line : mLogContentCaches) lines += line;
     Base::File(mLogFilePath, O_WRONLY | O_CREAT | O_APPEND).Write(Base::AsBytes(lines));
+    mLogContentCaches.clear();
+    mCachedBytes = 0;
 }
 
 }  // namespace EngineFramework

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -9,9 +11,12 @@
 namespace EngineFramework {
 
 /// Appends the log to runtime_log.log in the data folder, ten lines at a time. When they can not be written, the call
-/// throws and they are dropped. Made on the main thread, and then used from any.
+/// throws and they wait for the next try. Made on the main thread, and then used from any.
 class FileLogHelper final : public Framework::ILogHelper {
 public:
+    /// For the lines that wait. The oldest give way.
+    static constexpr std::size_t MaxUnwrittenBytes = 512 * 1024;
+
     FileLogHelper();
 
     void Log(Framework::LogLevel level, const std::string& message) override;
@@ -24,8 +29,8 @@ private:
 
     const std::filesystem::path mLogFilePath;
     std::mutex mMutex;
-    std::string mCache;
-    int mCachedLines = 0;
+    std::deque<std::string> mLogContentCaches;
+    std::size_t mCachedBytes = 0;
 };
 
 }  // namespace EngineFramework

@@ -41,7 +41,7 @@ public:
                                  Base::Action complete) = 0;
 
     virtual void UnLoadConfig(const std::string& packageName, const std::string& assetName) = 0;
-    /// Withdraws the load that was given this callback, and unloads the config unless other loads still wait for it.
+    /// Withdraws the load that was given this callback while the config is on its way, and unloads it otherwise.
     virtual void UnLoadConfigAsync(const std::string& packageName, const std::string& assetName,
                                    const Base::Action& complete) = 0;
 

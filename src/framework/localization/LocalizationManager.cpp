@@ -129,15 +129,15 @@ void LocalizationManager::UnLoadConfig(const std::string& packageName, const std
     if (const auto found = mLoading.find(config.FullName()); found != mLoading.end()) found->second.isReload = false;
 }
 
+// While its file is on the way only the request goes: the file still serves a language change or the other requests.
 void LocalizationManager::UnLoadConfigAsync(const std::string& packageName, const std::string& assetName,
                                             const Base::Action& complete) {
-    if (const auto found = mLoading.find(Config{packageName, assetName}.FullName()); found != mLoading.end()) {
-        auto& requests = found->second.requests;
-        const auto request = std::ranges::find(requests, complete, &Request::complete);
-        if (request != requests.end()) requests.erase(request);
-        if (!requests.empty()) return;
-    }
-    UnLoadConfig(packageName, assetName);
+    if (!CheckNames(packageName, assetName)) return;
+    const auto found = mLoading.find(Config{packageName, assetName}.FullName());
+    if (found == mLoading.end()) return UnLoadConfig(packageName, assetName);
+    auto& requests = found->second.requests;
+    const auto request = std::ranges::find(requests, complete, &Request::complete);
+    if (request != requests.end()) requests.erase(request);
 }
 
 // While it is being loaded again, the basic config answers as if there were none.

@@ -9,8 +9,9 @@ void LoginMgr::InitSelf() {
 }
 
 void LoginMgr::ClearSelf() {
-    RemoveTimeOut();
     Singleton::ClearSelf();
+    RemoveTimeOut();
+    timerManager = nullptr;
 }
 
 void LoginMgr::SetHttpData(UpdateMessageData httpData, Framework::Net::LoginStatus onLine) {

@@ -103,6 +103,21 @@ TEST_F(LocalizationTest, RequestsShareOneReadAndCanBeWithdrawn) {
     EXPECT_EQ(assets->loads.size(), 3);
 }
 
+TEST_F(LocalizationTest, AWithdrawalDuringALanguageChangeKeepsTheTexts) {
+    localization->LoadBasicConfig("Main", "Texts");
+    localization->LoadConfig("Main", "Shop");
+    localization->SetCurrentLanguage(Language::French);
+    Trace calls;
+    const Base::Action shopReady = [&] { calls.push_back("shop"); };
+    localization->LoadConfigAsync("Main", "Shop", shopReady);
+    localization->UnLoadConfigAsync("Main", "Shop", shopReady);
+    localization->UnLoadConfigAsync("Main", "Texts", nullptr);
+    Settle();
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(localization->GetString("k") + Shop(), "FrenchFrench");
+}
+
 TEST_F(LocalizationTest, EveryTableEndsInTheLanguageChosenLast) {
     localization->LoadBasicConfig("Main", "Texts");
     localization->LoadConfigAsync("Main", "Shop", nullptr);

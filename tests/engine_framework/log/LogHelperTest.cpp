@@ -70,6 +70,38 @@ TEST_F(LogHelperTest, TheFileGrowsByTenLinesAndByTheRestAtTheEnd) {
     EXPECT_THAT(Base::ReadTextFile(logFile), MatchesRegex(tenLines + Time + "\\[Fatal\\]:last\n"));
 }
 
+TEST_F(LogHelperTest, LinesThatCanNotBeWrittenWaitForTheNextFlush) {
+    FileLogHelper sink;
+    // The log file's place is taken by a folder, so that appending fails.
+    const auto logWhileBlocked = [&](int count, const std::string& padding) {
+        std::filesystem::create_directory(logFile);
+        int failures = 0;
+        for (int i = 0; i < count; ++i) {
+            try {
+                sink.Log(LogLevel::Info, Base::Format("<{0}>{1}", i, padding));
+            } catch (const std::system_error&) {
+                ++failures;
+            }
+        }
+        std::filesystem::remove(logFile);
+        return failures;
+    };
+
+    EXPECT_EQ(logWhileBlocked(11, ""), 2);
+    sink.Destroy();
+    std::string lines;
+    for (int i = 0; i < 11; ++i) lines += Time + Base::Format("\\[Info\\]:<{0}>\n", i);
+    EXPECT_THAT(Base::ReadTextFile(logFile), MatchesRegex(lines));
+
+    std::filesystem::remove(logFile);
+    EXPECT_EQ(logWhileBlocked(20, std::string(40000, 'x')), 11);
+    sink.Destroy();
+    const auto kept = Base::ReadTextFile(logFile);
+    EXPECT_LE(kept.size(), FileLogHelper::MaxUnwrittenBytes);
+    EXPECT_NE(kept.find("<19>"), kept.npos);
+    EXPECT_EQ(kept.find("<0>"), kept.npos);
+}
+
 TEST_F(LogHelperTest, ErrorsFromManyThreadsAllArrive) {
     Framework::Log::AddLogHelper(std::make_shared<FileLogHelper>());
     Framework::Log::AddLogHelper(StartServerSink());

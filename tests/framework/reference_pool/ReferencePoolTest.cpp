@@ -1,5 +1,6 @@
 #include "framework/reference_pool/ReferencePool.h"
 
+#include <barrier>
 #include <thread>
 
 #include "support/Support.h"
@@ -86,6 +87,37 @@ TEST_F(ReferencePoolTest, ThreadsNeverShareARecord) {
     threads.clear();
     EXPECT_EQ(Records().ReleaseReferenceCount(), 8000);
     EXPECT_LE(Records().AddReferenceCount(), 4);
+}
+
+TEST_F(ReferencePoolTest, ThreadsThatReleaseOneRecordAtOnceQueueItOnce) {
+    constexpr int Threads = 6;
+    constexpr int Rounds = 2000;
+    std::shared_ptr<Record> record;
+    std::barrier rounds(Threads + 1);
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < Threads; ++i) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < Rounds; ++round) {
+                rounds.arrive_and_wait();
+                ReferencePool::Release(record);
+                rounds.arrive_and_wait();
+            }
+        });
+    }
+    int shared = 0;  // Rounds in which two later acquisitions got the same record.
+    for (int round = 0; round < Rounds; ++round) {
+        record = ReferencePool::Acquire<Record>();
+        rounds.arrive_and_wait();
+        rounds.arrive_and_wait();
+        const auto first = ReferencePool::Acquire<Record>();
+        const auto second = ReferencePool::Acquire<Record>();
+        shared += first == second;
+        ReferencePool::Release(first);
+        ReferencePool::Release(second);
+    }
+    threads.clear();
+    EXPECT_EQ(shared, 0);
+    EXPECT_EQ(Records().AddReferenceCount(), 2);
 }
 
 }  // namespace

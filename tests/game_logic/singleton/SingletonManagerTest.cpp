@@ -29,6 +29,20 @@ struct Phoenix final : Singleton<Phoenix> {
     }
 };
 
+// Clears itself from its own method, and goes on working after the base has let it go.
+struct Quitter final : Singleton<Quitter> {
+    void Quit() {
+        ClearSelf();
+        steps.push_back("quit");
+    }
+    void ClearSelf() override {
+        Singleton::ClearSelf();
+        steps.push_back("cleared");
+    }
+
+    Trace steps;
+};
+
 class SingletonManagerTest : public testing::Test {
 protected:
     SingletonManagerTest() { SingletonManager::Init(); }
@@ -63,6 +77,17 @@ TEST_F(SingletonManagerTest, AClearMayRemoveAndCreateOthers) {
     EXPECT_THAT(ClearAll(), ElementsAre("Debug: Clear AllSingleton 3   4", "Debug: Clear AllSingleton 2   9",
                                         "Debug: Clear AllSingleton 1   3", "Debug: Clear AllSingleton 0   2",
                                         "Debug: ClearAllSingleton  ==>>  1"));
+}
+
+TEST_F(SingletonManagerTest, AnObjectThatClearsItselfLivesUntilItsCallsReturn) {
+    const Base::Ref quitter = Quitter::Instance();
+    quitter->Quit();
+    ASSERT_TRUE(quitter);
+    EXPECT_THAT(quitter->steps, ElementsAre("cleared", "quit"));
+    EXPECT_NE(Quitter::Instance().get(), quitter.Get());
+    EXPECT_EQ(ClearAll(), Trace{"Debug: Clear AllSingleton 0   Tests.Quitter"});
+    framework.Tick();
+    EXPECT_FALSE(quitter);
 }
 
 TEST_F(SingletonManagerTest, OneThatAlwaysComesBackDoesNotHangTheClear) {
