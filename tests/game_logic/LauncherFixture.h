@@ -9,6 +9,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "support/EngineScope.h"
+#include "support/FrameworkScope.h"
 #include "support/GameServer.h"
 
 namespace Tests {
@@ -70,6 +71,7 @@ protected:
 
     GameServer server;
     TempFolder data;
+    FrameworkGuard frameworkGuard;
     App::Configuration configuration = App::Configuration::Default(RAVELUND_CONTENT_FOLDER);
     std::optional<EngineScope> engine;
     Framework::ModuleRef<Framework::Event::IEventManager> events;
