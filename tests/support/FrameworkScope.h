@@ -7,14 +7,15 @@
 #include "framework/RegisterTypes.h"
 #include "framework/base/FrameworkManager.h"
 #include "framework/log/Log.h"
+#include "framework/utility/Json.h"
 #include "support/Support.h"
 
 namespace Tests {
 
 /// Leaves the kernel as it found it: at the end, the module registry and the log are shut down, the log level is put
-/// back, and main-thread work that still waits is dropped. For a fixture whose code under test starts modules or log
-/// sinks of its own; it holds one as a member, declared after its data folder and before its engine, so that the sinks
-/// still find their files.
+/// back, the JSON backend is removed, and main-thread work that still waits is dropped. For a fixture whose code under
+/// test starts modules or log sinks of its own; it holds one as a member, declared after its data folder and before its
+/// engine, so that the sinks still find their files.
 class FrameworkGuard {
 public:
     FrameworkGuard() = default;
@@ -25,6 +26,7 @@ public:
         Framework::FrameworkManager::Shutdown();
         Framework::Log::Destroy();
         Framework::Log::LogLevel = mLogLevel;
+        Framework::Utility::Json::SetJsonHelper(nullptr);
         Base::MainThread::Discard();
     }
 
