@@ -16,9 +16,11 @@ function(ravelund_library name)
 endfunction()
 
 # ravelund_test(<name> [THREADED] FOLDERS <folder>... LIBRARIES <target>... [ALONE <case>...]): the program
-# <name>_test, from every *Test.cpp below the folders. CTest runs each case in a process of its own. THREADED ones also
-# run under tsan. ALONE cases run while no other test does: the graphics driver's caches grow with the machine's load,
-# so a measurement of the heap needs a quiet one.
+# <name>_test, from every *Test.cpp below the folders. CTest runs each case in a process of its own, and the whole
+# program once more as <name>.shuffled, in an order that gtest draws, or takes from GTEST_RANDOM_SEED, and prints: a
+# case that leans on what another left behind fails there. THREADED ones also run under tsan. ALONE cases run while no
+# other test does, and not in the shuffled run: the graphics driver's caches grow with the machine's load, so a
+# measurement of the heap needs a quiet one.
 add_custom_target(threaded_tests)
 function(ravelund_test name)
   cmake_parse_arguments(ARG "THREADED" "" "FOLDERS;LIBRARIES;ALONE" ${ARGN})
@@ -36,9 +38,12 @@ function(ravelund_test name)
     list(JOIN ARG_ALONE ":" alone)
     gtest_discover_tests(${discovery} TEST_FILTER "-${alone}" PROPERTIES LABELS ${label})
     gtest_discover_tests(${discovery} TEST_FILTER "${alone}" PROPERTIES LABELS ${label} RUN_SERIAL TRUE)
+    add_test(NAME ${name}.shuffled COMMAND ${name}_test --gtest_shuffle --gtest_filter=-${alone})
   else()
     gtest_discover_tests(${discovery} PROPERTIES LABELS ${label})
+    add_test(NAME ${name}.shuffled COMMAND ${name}_test --gtest_shuffle)
   endif()
+  set_tests_properties(${name}.shuffled PROPERTIES LABELS ${label})
 endfunction()
 
 # ravelund_bench(<name> SOURCES <file>... LIBRARIES <target>...): the program <name>_bench.

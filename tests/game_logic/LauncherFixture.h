@@ -10,6 +10,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Scene.h"
 #include "support/EngineScope.h"
+#include "support/FrameworkScope.h"
 #include "support/GameServer.h"
 
 namespace Tests {
@@ -20,8 +21,6 @@ protected:
     ~LauncherFixture() override {
         SingletonManager::ClearAllSingleton();
         GameLogic::UpdateManager::DestroyInstance();
-        // An entry object that has not finished starting leaves its log sinks installed, writing to this data folder.
-        Framework::Log::Destroy();
     }
 
     void Launch(bool hasConsent = true) {
@@ -73,6 +72,7 @@ protected:
 
     GameServer server;
     TempFolder data;
+    FrameworkGuard frameworkGuard;
     App::Configuration configuration = App::Configuration::Default(RAVELUND_CONTENT_FOLDER);
     std::optional<EngineScope> engine;
     Framework::ModuleRef<Framework::Event::IEventManager> events;

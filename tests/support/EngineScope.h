@@ -13,7 +13,8 @@
 namespace Tests {
 
 /// A running engine with a temporary data folder and a clock that only moves when the test says so. A fixture holds one
-/// as a member. An uncaught exception that the test does not take with `TakeConsole` fails it.
+/// as a member. An uncaught exception that the test does not take with `TakeConsole` fails it. The console's switch and
+/// printing are put back at the end.
 class EngineScope {
 public:
     static constexpr double FrameSeconds = 0.02;
@@ -30,6 +31,9 @@ public:
     ~EngineScope() {
         mRuntime.reset();
         Engine::Console::MessageReceived().Remove(mRecord);
+        Engine::Console::SetEnabled(mWasConsoleEnabled);
+        // Only an engine's scope turns printing off, so it was on before.
+        Engine::Console::SetPrinting(true);
         for (const auto& line : mConsole) EXPECT_FALSE(line.starts_with("Exception: ")) << line;
     }
 
@@ -78,6 +82,7 @@ private:
         std::chrono::nanoseconds now{};
     };
 
+    const bool mWasConsoleEnabled = Engine::Console::Enabled();
     TempFolder mFolder;
     Engine::ApplicationSettings mSettings;
     std::shared_ptr<Clock> mClock = std::make_shared<Clock>();

@@ -7,9 +7,32 @@
 #include "framework/RegisterTypes.h"
 #include "framework/base/FrameworkManager.h"
 #include "framework/log/Log.h"
+#include "framework/utility/Json.h"
 #include "support/Support.h"
 
 namespace Tests {
+
+/// Leaves the kernel as it found it: at the end, the module registry and the log are shut down, the log level is put
+/// back, the JSON backend is removed, and main-thread work that still waits is dropped. For a fixture whose code under
+/// test starts modules or log sinks of its own; it holds one as a member, declared after its data folder and before its
+/// engine, so that the sinks still find their files.
+class FrameworkGuard {
+public:
+    FrameworkGuard() = default;
+    FrameworkGuard(const FrameworkGuard&) = delete;
+    FrameworkGuard& operator=(const FrameworkGuard&) = delete;
+
+    ~FrameworkGuard() {
+        Framework::FrameworkManager::Shutdown();
+        Framework::Log::Destroy();
+        Framework::Log::LogLevel = mLogLevel;
+        Framework::Utility::Json::SetJsonHelper(nullptr);
+        Base::MainThread::Discard();
+    }
+
+private:
+    Framework::LogLevel mLogLevel = Framework::Log::LogLevel;
+};
 
 /// An empty module registry with a recording log sink, shut down again at the end. A fixture holds one as a member.
 class FrameworkScope {
@@ -18,12 +41,6 @@ public:
         Framework::RegisterTypes();
         Framework::Log::LogLevel = Framework::LogLevel::Debug;
         Framework::Log::AddLogHelper(mSink);
-    }
-
-    ~FrameworkScope() {
-        Framework::FrameworkManager::Shutdown();
-        Framework::Log::Destroy();
-        Base::MainThread::Discard();
     }
 
     /// One frame without an engine.
@@ -51,6 +68,7 @@ private:
         Trace lines;
     };
 
+    FrameworkGuard mGuard;
     std::shared_ptr<Sink> mSink = std::make_shared<Sink>();
 };
 

@@ -40,6 +40,22 @@ std::filesystem::path TempFolder::Write(const std::filesystem::path& name, std::
     return path;
 }
 
+EnvironmentScope::~EnvironmentScope() {
+    for (auto former = mFormer.rbegin(); former != mFormer.rend(); ++former) {
+        if (former->second) {
+            setenv(former->first.c_str(), former->second->c_str(), 1);
+        } else {
+            unsetenv(former->first.c_str());
+        }
+    }
+}
+
+void EnvironmentScope::Set(const std::string& name, const std::string& value) {
+    const char* former = std::getenv(name.c_str());
+    mFormer.emplace_back(name, former ? std::optional<std::string>(former) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
 ReportedErrors::ReportedErrors() {
     sReported.clear();
     Base::SetExceptionReporter([](const auto& error) { sReported.push_back(Base::DescribeException(error)); });

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -51,6 +53,20 @@ public:
 
 private:
     std::filesystem::path mPath;
+};
+
+/// Environment variables set for a while: each takes back the value it had, or its absence, when the scope ends.
+class EnvironmentScope {
+public:
+    EnvironmentScope() = default;
+    EnvironmentScope(const EnvironmentScope&) = delete;
+    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+    ~EnvironmentScope();
+
+    void Set(const std::string& name, const std::string& value);
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> mFormer;
 };
 
 /// Collects the exceptions that have no caller left, while it lives.

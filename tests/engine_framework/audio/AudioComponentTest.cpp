@@ -40,6 +40,7 @@ protected:
         fullLevel = Level();
         audio->StopAudio(id);
     }
+    ~AudioComponentTest() override { Engine::Audio::Configure({}); }
 
     /// The clips that are loading or held by a voice.
     static int Held() {

@@ -43,6 +43,12 @@ struct Quitter final : Singleton<Quitter> {
     Trace steps;
 };
 
+/// Empties the slot of one that the clear let go of while it stayed, so that a later test gets a new one.
+template <class T>
+void Forget() {
+    T::Instance()->Singleton<T>::ClearSelf();
+}
+
 class SingletonManagerTest : public testing::Test {
 protected:
     SingletonManagerTest() { SingletonManager::Init(); }
@@ -77,6 +83,7 @@ TEST_F(SingletonManagerTest, AClearMayRemoveAndCreateOthers) {
     EXPECT_THAT(ClearAll(), ElementsAre("Debug: Clear AllSingleton 3   4", "Debug: Clear AllSingleton 2   9",
                                         "Debug: Clear AllSingleton 1   3", "Debug: Clear AllSingleton 0   2",
                                         "Debug: ClearAllSingleton  ==>>  1"));
+    Forget<Ranked<3>>();
 }
 
 TEST_F(SingletonManagerTest, AnObjectThatClearsItselfLivesUntilItsCallsReturn) {
@@ -93,6 +100,7 @@ TEST_F(SingletonManagerTest, AnObjectThatClearsItselfLivesUntilItsCallsReturn) {
 TEST_F(SingletonManagerTest, OneThatAlwaysComesBackDoesNotHangTheClear) {
     Phoenix::Instance();
     EXPECT_EQ(ClearAll().back(), "Debug: ClearAllSingleton  ==>>  1");
+    Forget<Phoenix>();
 }
 
 TEST_F(SingletonManagerTest, RacingThreadsGetOneInitialisedObject) {

@@ -21,6 +21,7 @@ protected:
         Audio::Configure({AudioOutput::Memory});
         source->SetClip(engine.Parse<AudioClip>(SteadyWave(1), "Steady.wav"));
     }
+    ~AudioSourceTest() override { Audio::Configure({}); }
 
     /// Lets the time pass for the engine and for the output, and returns the last sample.
     Vector2 Run(double seconds) {

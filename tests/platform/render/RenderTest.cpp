@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "base/Files.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/render/Camera.h"
@@ -208,11 +206,12 @@ TEST_F(RenderTest, OnlyWebAndStoreAddressesAreOpened) {
 }
 
 TEST_F(RenderTest, AMachineWithoutGlGivesOneErrorAndMayTryAgain) {
-    setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so", 1);
-    setenv("SDL_VIDEO_GL_DRIVER", "/nowhere/libGL.so", 1);
-    EXPECT_THAT(ErrorOf([&] { Display(); }), HasSubstr("this machine has no OpenGL ES 3.0"));
-    unsetenv("SDL_VIDEO_EGL_DRIVER");
-    unsetenv("SDL_VIDEO_GL_DRIVER");
+    {
+        EnvironmentScope environment;
+        environment.Set("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so");
+        environment.Set("SDL_VIDEO_GL_DRIVER", "/nowhere/libGL.so");
+        EXPECT_THAT(ErrorOf([&] { Display(); }), HasSubstr("this machine has no OpenGL ES 3.0"));
+    }
     ShowRawImage();
     EXPECT_EQ(Pixel(50, 50), ByteColor());
 }

@@ -27,8 +27,8 @@ public:
         std::string number;
         EXPECT_TRUE(
             StepUntil([&] { return number.ends_with('\n'); }, [&] { number = Base::ReadTextFile(numberFile); }));
-        setenv("DISPLAY", Base::Format(":{0}", std::stoi(number)).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        mEnvironment.Set("DISPLAY", Base::Format(":{0}", std::stoi(number)));
+        mEnvironment.Set("SDL_VIDEODRIVER", "x11");
     }
     ~VirtualScreen() {
         kill(mServer, SIGTERM);
@@ -45,6 +45,7 @@ public:
 private:
     TempFolder mFolder;
     pid_t mServer = 0;
+    EnvironmentScope mEnvironment;
 };
 
 TEST(WindowTest, ShowsTheFrameAndPassesOnWhatTheUserDoes) {
