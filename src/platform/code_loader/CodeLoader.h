@@ -36,7 +36,7 @@ enum class MetadataResult { Ok = 0, Malformed = 1, OtherInterface = 2 };
 BOOST_DESCRIBE_ENUM(MetadataResult, Ok, Malformed, OtherInterface)
 
 /// Checks the record that the play logic's build leaves for each library it stands on:
-/// `{"assembly": "Framework.dll", "interface": "1"}`. `SuperSet` lets it have further members.
+/// `{"assembly": "Framework.dll", "interface": "2"}`. `SuperSet` lets it have further members.
 MetadataResult RegisterMetadata(Base::ByteSpan record, MetadataMode mode);
 
 }  // namespace Platform::CodeLoader

@@ -4,7 +4,7 @@
 
 /// The version of everything that play logic is compiled against. Raise it with every release of the client whose
 /// headers change a layout, a virtual function or an inline function.
-#define RAVELUND_INTERFACE_VERSION "1"
+#define RAVELUND_INTERFACE_VERSION "2"
 
 #define RAVELUND_INTERFACE_MARK "Ravelund play logic for client interface "
 
