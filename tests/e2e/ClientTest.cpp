@@ -159,6 +159,9 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
         {{"--config", folder.Write("roots.json", R"({"net": {"trustedRoots": "/nowhere/roots.pem"}})")},
          "/nowhere/roots.pem"},
         {{"--config", folder.Write("language.json", R"({"application": {"language": 43}})")}, "from 0 to 42, not 43"},
+        {{"--config", folder.Write("language.json", R"({"application": {"language": 43}})"), "--config",
+          folder.Write("empty.json", "{}")},
+         "from 0 to 42, not 43"},
     };
     for (const auto& [flags, expected] : cases) {
         EXPECT_EQ(Run(flags), 2) << expected;

@@ -65,7 +65,7 @@ bool IsFocused();
 void Quit();
 bool IsQuitting();
 
-/// Takes the place of the setting; none lets the host answer.
+/// Overrides what the host reports, as the setting does; none lets the host answer again.
 void SetReachability(std::optional<Engine::Reachability> reachability);
 
 // What the host reports. A change of pause or focus reaches the components inside the call.
