@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include <linux/netlink.h>
@@ -18,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/ScopeExit.h"
 #include "platform/engine/Console.h"
 
 namespace Engine {
@@ -159,6 +161,7 @@ bool Dump(int socket, std::uint16_t type, std::uint32_t sequence, std::vector<ch
 std::optional<Reachability> Look() {
     const int socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (socket < 0) return std::nullopt;
+    const Base::ScopeExit closeSocket([&] { close(socket); });
     std::vector<char> answer(AnswerBytes);
     Interfaces interfaces;
     const auto reader = [&](void (*read)(const nlmsghdr&, Interfaces&)) {
@@ -167,7 +170,6 @@ std::optional<Reachability> Look() {
     const bool isAnswered = Dump<ifinfomsg>(socket, RTM_GETLINK, 1, answer, reader(ReadLink)) &&
                             Dump<ifaddrmsg>(socket, RTM_GETADDR, 2, answer, reader(ReadAddress)) &&
                             Dump<rtmsg>(socket, RTM_GETROUTE, 3, answer, reader(ReadRoute));
-    close(socket);
     return isAnswered ? std::optional(interfaces.State()) : std::nullopt;
 }
 
