@@ -17,7 +17,10 @@ constexpr const char* OwnProgram = "/proc/self/exe";
 
 struct Flags {
     void AddTo(CLI::App& parser) {
-        parser.add_option("--config", config, "A configuration file, read over the built-in one")->type_name("FILE");
+        parser
+            .add_option("--config", configs, "A configuration file, read over the built-in one; repeatable, in order")
+            ->type_name("FILE")
+            ->allow_extra_args(false);
         parser.add_option("--data-dir", dataDir, "Where preferences, logs and content are kept")->type_name("DIR");
         parser.add_option("--server-url", serverUrl, "The login server")->type_name("URL");
         parser.add_option("--cdn-url", cdnUrl, "The content server")->type_name("URL");
@@ -37,7 +40,7 @@ struct Flags {
         if (run.timeoutSeconds && !(*run.timeoutSeconds > 0)) throw std::invalid_argument("--timeout must be above 0.");
         const auto folder = std::filesystem::read_symlink(OwnProgram).parent_path().parent_path();
         auto configuration = App::Configuration::Default(folder / "content");
-        if (config) configuration.Read(*config);
+        for (const auto& config : configs) configuration.Read(config);
         if (dataDir) configuration.application.dataPath = *dataDir;
         if (serverUrl) configuration.sdk.serverUrl = configuration.game.onlineServerUrl = *serverUrl;
         if (cdnUrl) configuration.game.cdnUrl = *cdnUrl;
@@ -49,7 +52,8 @@ struct Flags {
         return configuration;
     }
 
-    std::optional<std::string> config, dataDir, serverUrl, cdnUrl, publicKey, appVersion;
+    std::vector<std::string> configs;
+    std::optional<std::string> dataDir, serverUrl, cdnUrl, publicKey, appVersion;
     bool headless = false;
     App::RunOptions run;
 };
@@ -71,7 +75,9 @@ int main(int argc, char** argv) {
     parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     Flags flags;
     flags.AddTo(parser);
-    parser.get_option("--tap")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    for (const char* repeatable : {"--config", "--tap"}) {
+        parser.get_option(repeatable)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
     App::Configuration configuration;
     try {
         parser.parse(argc, argv);

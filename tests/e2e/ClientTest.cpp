@@ -1,7 +1,5 @@
 #include <atomic>
-#include <csignal>
 
-#include "base/Text.h"
 #include "e2e/ClientRun.h"
 
 namespace Tests {
@@ -10,9 +8,6 @@ namespace {
 using testing::EndsWith;
 using testing::Not;
 using ClientTest = ClientRun;
-
-// Long enough for a sanitized client on a busy machine to reach a dialog that it then stays at.
-constexpr const char* DialogSeconds = "8";
 
 TEST_F(ClientTest, InstallsThenStartsWithoutDownloadingThenUpdatesWhatChanged) {
     server.Publish("1.0.0.1", {{"texts/label.txt", "east"}});
@@ -164,6 +159,9 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
         {{"--config", folder.Write("roots.json", R"({"net": {"trustedRoots": "/nowhere/roots.pem"}})")},
          "/nowhere/roots.pem"},
         {{"--config", folder.Write("language.json", R"({"application": {"language": 43}})")}, "from 0 to 42, not 43"},
+        {{"--config", folder.Write("language.json", R"({"application": {"language": 43}})"), "--config",
+          folder.Write("empty.json", "{}")},
+         "from 0 to 42, not 43"},
     };
     for (const auto& [flags, expected] : cases) {
         EXPECT_EQ(Run(flags), 2) << expected;
@@ -174,25 +172,11 @@ TEST_F(ClientTest, BadFlagsAndSettingsExitWithOneLine) {
 
 TEST_F(ClientTest, AClickInARealWindowGivesConsent) {
     server.Publish("1.0.0.1");
-    Process screen({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                   folder / "x.log");
-    std::optional<int> number;
-    const auto readNumber = [&] {
-        const auto printed = screen.Output();
-        for (const auto line : Base::Split(printed, '\n')) number = number ? number : Base::ParseNumber<int>(line);
-    };
-    ASSERT_TRUE(StepUntil([&] { return number.has_value(); }, readNumber)) << screen.Output();
-    const Words display{Base::Format("DISPLAY=:{0}", number), "SDL_VIDEODRIVER=x11"};
-
+    const auto display = OpenScreen();
     Process client(Command({}), folder / "output", display);
-    const auto clickAgree = [&] {
-        Process({"xdotool", "mousemove", "810", "563", "sleep", "0.2", "click", "1"}, folder / "click.log", display)
-            .Wait();
-    };
-    EXPECT_TRUE(StepUntil([&] { return server.Count("preLogin") > 0; }, clickAgree, std::chrono::seconds(80)));
+    EXPECT_TRUE(StepUntil([&] { return server.Count("preLogin") > 0; }, [&] { Click(display, 810, 563); },
+                          std::chrono::seconds(80)));
     EXPECT_EQ(client.Wait(), 0) << client.Output();
-    kill(screen.Id(), SIGTERM);  // So that it takes its socket away.
-    screen.Wait();
 }
 
 }  // namespace

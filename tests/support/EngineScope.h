@@ -22,6 +22,8 @@ public:
     explicit EngineScope(Engine::ApplicationSettings settings = {}) : mSettings(std::move(settings)) {
         if (mSettings.dataPath.empty()) mSettings.dataPath = mFolder / "data";
         if (!mSettings.language) mSettings.language = 10;
+        // The host's own network only for a test that asks for it, so that the rest pass on a machine without one.
+        if (!mSettings.reachability) mSettings.reachability = Engine::Reachability::LocalNetwork;
         Engine::RegisterTypes();
         Engine::Console::SetPrinting(false);
         Engine::Console::MessageReceived().Add(mRecord);

@@ -80,7 +80,10 @@ const std::vector<std::filesystem::path>& ContentPaths() {
 }
 
 Engine::Reachability Reachability() {
-    return Settings().reachability;
+    auto& world = World::Current();
+    if (world.settings.reachability) return *world.settings.reachability;
+    if (!world.networkWatch) world.networkWatch = std::make_unique<NetworkWatch>();
+    return world.networkWatch->State();
 }
 
 Vector2 ScreenSize() {
@@ -103,7 +106,7 @@ bool IsQuitting() {
     return World::Current().isQuitting;
 }
 
-void SetReachability(Engine::Reachability reachability) {
+void SetReachability(std::optional<Engine::Reachability> reachability) {
     Settings().reachability = reachability;
 }
 

@@ -23,7 +23,8 @@ struct ApplicationSettings {
     bool debugBuild = false;
     /// A system-language code, 0 to 42. None: from the locale.
     std::optional<int> language;
-    Reachability reachability = Reachability::LocalNetwork;
+    /// None: what the host's network reports.
+    std::optional<Reachability> reachability;
     /// Empty: a random one, made once for the data folder.
     std::string deviceId;
     /// Where the application keeps its files. Made when missing.
@@ -53,6 +54,8 @@ const std::string& DeviceId();
 const std::filesystem::path& DataPath();
 const std::vector<std::filesystem::path>& ContentPaths();
 
+/// The setting, or what the host's network reports. The first question for the host starts the runtime's
+/// `NetworkWatch`; from then on asking costs no system call.
 Engine::Reachability Reachability();
 Vector2 ScreenSize();
 bool IsPaused();
@@ -62,8 +65,10 @@ bool IsFocused();
 void Quit();
 bool IsQuitting();
 
+/// Overrides what the host reports, as the setting does; none lets the host answer again.
+void SetReachability(std::optional<Engine::Reachability> reachability);
+
 // What the host reports. A change of pause or focus reaches the components inside the call.
-void SetReachability(Engine::Reachability reachability);
 void SetScreenSize(Vector2 size);
 void SetPaused(bool paused);
 void SetFocused(bool focused);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/NetworkWatch.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -38,6 +39,8 @@ public:
     bool isQuitting = false;
     PreferenceStore preferences;
     FolderAssets resources;
+    /// Made by the first question for the host's network.
+    std::unique_ptr<NetworkWatch> networkWatch;
 
     std::shared_ptr<IClock> clock;
     std::chrono::nanoseconds startedAt;
