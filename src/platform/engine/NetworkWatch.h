@@ -9,7 +9,7 @@ namespace Engine {
 
 /// The host's network state, kept fresh by a thread of its own, so that asking costs no system call. The thread
 /// listens to the kernel's notices of links, addresses and routes, takes a new look after each burst of them, and
-/// looks again every few seconds in case a notice was lost.
+/// looks again every half minute in case a notice was lost.
 ///
 /// The network is `LocalNetwork` (a desktop has no carrier network) when some interface other than loopback is up and
 /// running, holds an address that reaches beyond its own link (neither link-local nor host-only, and no longer
