@@ -23,10 +23,18 @@ public:
         if (auto instance = slot.instance.load(std::memory_order_acquire)) return instance;
         if (slot.initialising) return slot.initialising;
         auto& manager = Quorvel::Core::RequireSingletonManager();
+        const auto clears = slot.clears.load(std::memory_order_acquire);
         const auto created = slot.initialising = std::make_shared<T>();
-        // Also when registering or initialising fails: the next call returns it as it is.
-        const Base::ScopeExit publish(
-            [&] { slot.instance.store(std::exchange(slot.initialising, nullptr), std::memory_order_release); });
+        // Also when registering or initialising fails: the next call returns it as it is. A clear meanwhile, as from
+        // its own `InitSelf`, ends it instead.
+        const Base::ScopeExit publish([&] {
+            auto made = std::exchange(slot.initialising, nullptr);
+            if (slot.clears.load(std::memory_order_acquire) == clears) {
+                slot.instance.store(std::move(made), std::memory_order_release);
+            } else {
+                manager.RemoveSingleton(made);
+            }
+        });
         manager.AddSingleton(created);
         static_cast<Singleton&>(*created).InitSelf();
         return created;
@@ -34,14 +42,16 @@ public:
 
     int Priority() const override { return 0; }
 
-    /// The next `Instance` makes a new object. An override calls this one first, and may go on using its object: when
-    /// nothing else owns it, as when its own method was reached through a `Ref`, it is freed at the main thread's next
-    /// drain, after the calls on it have returned. Main thread only, as the manager is.
+    /// The next `Instance` makes a new object. An override calls this one first, and may go on using its object: the
+    /// reference that the slot held is let go at the main thread's next drain, after the calls on it have returned,
+    /// whichever thread still holds another. Main thread only, as the manager is.
     void ClearSelf() override {
         auto& manager = Quorvel::Core::RequireSingletonManager();
-        auto cleared = TheSlot().instance.exchange(nullptr, std::memory_order_acq_rel);
+        auto& slot = TheSlot();
+        slot.clears.fetch_add(1, std::memory_order_acq_rel);
+        auto cleared = slot.instance.exchange(nullptr, std::memory_order_acq_rel);
         manager.RemoveSingleton(cleared);
-        if (cleared.use_count() == 1) Base::MainThread::Post([cleared = std::move(cleared)] {});
+        if (cleared) Base::MainThread::Post([cleared = std::move(cleared)] {});
     }
 
 protected:
@@ -53,6 +63,7 @@ private:
         std::atomic<std::shared_ptr<T>> instance;
         std::recursive_mutex mutex;       // Serialises making one.
         std::shared_ptr<T> initialising;  // Under the lock, until `InitSelf` is over.
+        std::atomic<unsigned> clears;     // Tells a making that a clear came before it was over.
     };
 
     static Slot& TheSlot() {

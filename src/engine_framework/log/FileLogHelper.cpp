@@ -30,12 +30,15 @@ void FileLogHelper::Destroy() {
     Flush();
 }
 
-// The lines leave the cache only once they are written.
+// The lines leave the cache only once they are written. The file is opened first, so that while it can not be, no line
+// is joined in vain.
 void FileLogHelper::Flush() {
     if (mLogContentCaches.empty()) return;
+    Base::File file(mLogFilePath, O_WRONLY | O_CREAT | O_APPEND);
     std::string lines;
+    lines.reserve(mCachedBytes);
     for (const auto& line : mLogContentCaches) lines += line;
-    Base::File(mLogFilePath, O_WRONLY | O_CREAT | O_APPEND).Write(Base::AsBytes(lines));
+    file.Write(Base::AsBytes(lines));
     mLogContentCaches.clear();
     mCachedBytes = 0;
 }

@@ -1,5 +1,6 @@
 #include "engine_framework/utility/DefaultJsonHelper.h"
 
+#include "base/ScopeExit.h"
 #include "framework/base/FrameworkException.h"
 #include "support/Support.h"
 
@@ -15,6 +16,7 @@ struct Seat {
 BOOST_DESCRIBE_STRUCT(Seat, (), (name, score))
 
 TEST(DefaultJsonHelperTest, ServesTheJsonFacade) {
+    const Base::ScopeExit removeBackend([] { Json::SetJsonHelper(nullptr); });
     Json::SetJsonHelper(std::make_shared<EngineFramework::DefaultJsonHelper>());
     EXPECT_EQ(Json::ToJson(Seat{"東", 1}), R"({"name":"東","score":1})");
 
@@ -26,7 +28,6 @@ TEST(DefaultJsonHelperTest, ServesTheJsonFacade) {
     for (const auto* broken : {"{", "[]", R"({"score": "high"})"}) {
         EXPECT_THROW(Json::ToObject<Seat>(broken), Framework::FrameworkException) << broken;
     }
-    Json::SetJsonHelper(nullptr);
 }
 
 }  // namespace

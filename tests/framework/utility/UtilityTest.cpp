@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "framework/utility/Assembly.h"
 #include "framework/utility/Buffer.h"
 #include "framework/utility/Json.h"
@@ -16,6 +17,7 @@ struct FailingJson final : Json::IJsonHelper {
 
 TEST(UtilityTest, OnlyAForeignErrorOfTheJsonBackendIsWrapped) {
     Json::SetJsonHelper(nullptr);
+    const Base::ScopeExit removeBackend([] { Json::SetJsonHelper(nullptr); });
     EXPECT_EQ(ErrorOf([] { Json::ToObject(nullptr, "{}"); }), "JSON helper is invalid.");
     Json::SetJsonHelper(std::make_shared<FailingJson>());
     EXPECT_EQ(ErrorOf([] { Json::ToObject(nullptr, "{}"); }), "Object type is invalid.");
@@ -27,7 +29,6 @@ TEST(UtilityTest, OnlyAForeignErrorOfTheJsonBackendIsWrapped) {
         EXPECT_STREQ(error.what(), "Can not convert to object with exception 'std.runtime_error: foreign'.");
         EXPECT_THROW(std::rethrow_exception(error.InnerException()), std::runtime_error);
     }
-    Json::SetJsonHelper(nullptr);
 }
 
 TEST(UtilityTest, ClassesAreFoundByTheirExactName) {

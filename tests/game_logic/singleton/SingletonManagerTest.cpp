@@ -43,6 +43,11 @@ struct Quitter final : Singleton<Quitter> {
     Trace steps;
 };
 
+// Clears itself while it is being initialised.
+struct Mayfly final : Singleton<Mayfly> {
+    void InitSelf() override { ClearSelf(); }
+};
+
 /// Empties the slot of one that the clear let go of while it stayed, so that a later test gets a new one.
 template <class T>
 void Forget() {
@@ -95,6 +100,12 @@ TEST_F(SingletonManagerTest, AnObjectThatClearsItselfLivesUntilItsCallsReturn) {
     EXPECT_EQ(ClearAll(), Trace{"Debug: Clear AllSingleton 0   Tests.Quitter"});
     framework.Tick();
     EXPECT_FALSE(quitter);
+}
+
+TEST_F(SingletonManagerTest, AClearDuringItsInitialisationEndsIt) {
+    const auto first = Mayfly::Instance();
+    EXPECT_NE(Mayfly::Instance(), first);
+    EXPECT_THAT(ClearAll(), Not(Contains(HasSubstr("Mayfly"))));
 }
 
 TEST_F(SingletonManagerTest, OneThatAlwaysComesBackDoesNotHangTheClear) {
