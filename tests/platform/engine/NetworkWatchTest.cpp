@@ -38,9 +38,10 @@ TEST_F(NetworkWatchTest, OnlyAnInterfaceThatIsUpAndRunningWithAnAddressAndARoute
     for (const auto& [words, expected] : steps) {
         SCOPED_TRACE(testing::PrintToString(words));
         if (!words.empty()) network.Ip(words);
-        EXPECT_EQ(NetworkWatch().State(), expected) << "a first look";
+        // The kernel tells of a carrier a moment after the link comes up, so the first look waits for the watch.
         EXPECT_TRUE(StepUntil([&] { return watch.State() == expected; }, [] {}, std::chrono::seconds(5)))
             << "a watch that was told of the change";
+        EXPECT_EQ(NetworkWatch().State(), expected) << "a first look";
     }
 }
 
