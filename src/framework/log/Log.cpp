@@ -1,5 +1,6 @@
 #include "framework/log/Log.h"
 
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -38,11 +39,21 @@ void Log::InitDone() {
     for (const auto& helper : CopyOfHelpers()) helper->InitDone();
 }
 
+// A sink that fails to close must not keep the others open, nor stay to break every later message and start.
 void Log::Destroy() {
-    const auto helpers = CopyOfHelpers();
-    for (const auto& helper : helpers) helper->Destroy();
-    const std::scoped_lock lock(sMutex);
-    TheHelpers().clear();
+    std::exception_ptr firstError;
+    for (const auto& helper : CopyOfHelpers()) {
+        try {
+            helper->Destroy();
+        } catch (...) {
+            if (!firstError) firstError = std::current_exception();
+        }
+    }
+    {
+        const std::scoped_lock lock(sMutex);
+        TheHelpers().clear();
+    }
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 bool Log::IsWanted(Framework::LogLevel level) {

@@ -35,7 +35,7 @@ public:
 
     static void AddLogHelper(std::shared_ptr<ILogHelper> logHelper);
     static void InitDone();
-    /// Destroys the sinks and forgets them.
+    /// Destroys every sink and forgets them all, then throws the first error that a sink's `Destroy` threw.
     static void Destroy();
 
     static void Debug(Utility::Text::FormatString text, const auto&... arguments) {

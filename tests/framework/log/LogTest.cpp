@@ -38,6 +38,41 @@ TEST(LogTest, ASinkMayLogOrThrowUntilItIsDestroyed) {
     EXPECT_THAT(framework.TakeLog(), ElementsAre("Error: lost", "Info: echo lost", "Fatal: stop", "Info: closing"));
 }
 
+// Like the file sink on a full disk: its last lines can not be written, and it throws from then on.
+struct Closing final : ILogHelper {
+    explicit Closing(std::string error = {}) : error(std::move(error)) {}
+    void Log(LogLevel, const std::string&) override {
+        if (destroys > 0) throw std::runtime_error("The sink is closed.");
+        ++messages;
+    }
+    void InitDone() override {}
+    void Destroy() override {
+        ++destroys;
+        if (!error.empty()) throw std::runtime_error(error);
+    }
+
+    std::string error;
+    int messages = 0;
+    int destroys = 0;
+};
+
+TEST(LogTest, ASinkThatFailsToCloseLeavesNoSinkBehind) {
+    FrameworkScope framework;
+    const std::vector sinks{std::make_shared<Closing>("The disk is full."),
+                            std::make_shared<Closing>("The folder is gone."), std::make_shared<Closing>()};
+    for (const auto& sink : sinks) Log::AddLogHelper(sink);
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { Log::Destroy(); }), "The disk is full.");
+    for (const auto& sink : sinks) EXPECT_EQ(sink->destroys, 1);
+
+    // The next start adds its own sinks, and they alone hear what is logged from then on.
+    const auto fresh = std::make_shared<Closing>();
+    Log::AddLogHelper(fresh);
+    Log::Info("again");
+    EXPECT_EQ(fresh->messages, 1);
+    Log::Destroy();
+    for (const auto& sink : sinks) EXPECT_EQ(sink->destroys, 1);
+}
+
 TEST(LogTest, ThreadsLogWhileSinksAreAdded) {
     FrameworkScope framework;
     {
