@@ -1,8 +1,8 @@
 #include "platform/packages/Worker.h"
 
 #include <algorithm>
-#include <thread>
 
+#include "base/Cpus.h"
 #include "base/Immortal.h"
 
 namespace Platform::Packages::Worker {
@@ -14,8 +14,7 @@ Base::Worker& Transfers() {
 
 // A few threads hash faster than the one HTTP thread stores, so more would seldom help.
 Base::Worker& Hashes() {
-    static Base::Immortal<Base::Worker> worker(
-        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)));
+    static Base::Immortal<Base::Worker> worker(std::min(Base::UsableCpuCount(), 4));
     return *worker;
 }
 

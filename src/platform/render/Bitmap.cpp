@@ -7,11 +7,11 @@
 #include <memory>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "base/Cpus.h"
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "base/Immortal.h"
@@ -27,7 +27,7 @@ bool IsPngOrJpeg(Base::ByteSpan file) {
 }
 
 Base::Worker& Decoders() {
-    static Base::Immortal<Base::Worker> worker(static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+    static Base::Immortal<Base::Worker> worker(Base::UsableCpuCount());
     return *worker;
 }
 
@@ -99,9 +99,9 @@ std::size_t Bitmap::Offset(int x, int y) const {
     return (static_cast<std::size_t>(y) * mWidth + x) * Channels();
 }
 
-// Past as many as the machine has cores, or without a thread, `Decode` does the work itself.
+// Past as many as the process may use CPUs, or without a thread, `Decode` does the work itself.
 BitmapAhead::BitmapAhead(Base::Bytes file) : mJob(std::make_shared<Job>(std::move(file))) {
-    static const std::size_t most = std::max(1U, std::thread::hardware_concurrency());
+    static const auto most = static_cast<std::size_t>(Base::UsableCpuCount());
     auto& pending = ThePending();
     const std::scoped_lock lock(pending.mutex);
     if (pending.jobs.size() >= most) return;
