@@ -113,25 +113,42 @@ TEST_P(HostileCdnTest, TheClientRecoversOrOffersARetryThatWorks) {
 INSTANTIATE_TEST_SUITE_P(Survival, HostileCdnTest, testing::ValuesIn(Hostilities()),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(SurvivalTest, MemoryStaysLevelOverRestarts) {
-    constexpr int WarmUp = 4;
-    const int restarts = IsSoak() ? 100 : 20;
-    server.Publish("1.0.0.1", {{"texts/script.txt", Base::Format("restart {0}", restarts)}});
-    ASSERT_EQ(Install({"--timeout", "900"}), 0) << output;
+class RestartTest : public SurvivalTest {
+protected:
+    static constexpr int WarmUp = 4;
 
-    std::vector<double> heap;
-    for (const auto line : Base::Split(output, '\n')) {
-        if (line.starts_with("heap ")) heap.push_back(Base::ParseNumber<double>(line.substr(5)).value());
+    /// Whether the heap that the probe reports at each start stays level over its restarts, while it keeps `keptBytes`
+    /// more at each.
+    testing::AssertionResult RestartsLeaveTheHeapLevel(int keptBytes = 0) {
+        const int restarts = IsSoak() ? 100 : 20;
+        server.Publish("1.0.0.1", {{"texts/script.txt", Base::Format("restart {0} keep {1}", restarts, keptBytes)}});
+        if (Install({"--timeout", "900"}) != 0) return testing::AssertionFailure() << output;
+
+        std::vector<double> heap;
+        for (const auto line : Base::Split(output, '\n')) {
+            if (line.starts_with("heap ")) heap.push_back(Base::ParseNumber<double>(line.substr(5)).value());
+        }
+        if (std::ssize(heap) != restarts + 1) return testing::AssertionFailure() << output;
+
+        // The graphics driver takes more now and then, as timing has it. A leak shows in nearly every step.
+        std::vector<double> steps;
+        for (int i = WarmUp; i < restarts; ++i) steps.push_back(heap[i + 1] - heap[i]);
+        std::ranges::sort(steps);
+        const auto message = Base::Format("The heap went from {0} to {1} bytes, a quarter of the steps above {2}.",
+                                          heap[WarmUp], heap.back(), steps[steps.size() * 3 / 4]);
+        std::printf("%s\n", message.c_str());
+        const bool isLevel = steps[steps.size() / 4] < 256 && heap.back() - heap[WarmUp] < 4 << 20;
+        return (isLevel ? testing::AssertionSuccess() : testing::AssertionFailure()) << message;
     }
-    ASSERT_EQ(std::ssize(heap), restarts + 1);
-    std::printf("The heap went from %.0f to %.0f bytes.\n", heap[WarmUp], heap.back());
+};
 
-    // The graphics driver takes more now and then, as timing has it. A leak shows in nearly every step.
-    std::vector<double> steps;
-    for (int i = WarmUp; i < restarts; ++i) steps.push_back(heap[i + 1] - heap[i]);
-    std::ranges::sort(steps);
-    EXPECT_LT(steps[steps.size() / 4], 256);
-    EXPECT_LT(heap.back() - heap[WarmUp], 4 << 20);
+TEST_F(RestartTest, MemoryStaysLevelOverRestarts) {
+    EXPECT_TRUE(RestartsLeaveTheHeapLevel());
+}
+
+// What the measurement must catch: 64 KiB that the play logic keeps on each start.
+TEST_F(RestartTest, MemoryKeptOnEachRestartShows) {
+    EXPECT_FALSE(RestartsLeaveTheHeapLevel(64 << 10));
 }
 
 }  // namespace

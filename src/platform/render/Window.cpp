@@ -19,6 +19,13 @@ using Action = PointerInput::Action;
 
 bool sIsOnScreen = false;
 
+// The driver queues the frames that it is given, and keeps the memory of its longest queue. Where it draws slower
+// than the loop asks, as on a busy machine, that would be a queue of dozens of frames; at this depth the next frame is
+// prepared while the last one is drawn.
+constexpr std::size_t MostFramesInFlight = 2;
+// A driver that never finishes a frame stalls the loop no longer than this each time.
+constexpr GLuint64 MostWaitNanoseconds = 1'000'000'000;
+
 [[noreturn]] void Fail(std::string_view reason) {
     throw std::runtime_error(Base::Format("The display can not be opened: {0} ({1}).", reason, SDL_GetError()));
 }
@@ -150,12 +157,26 @@ void Window::HandleWindowEvent(int kind) {
 }
 
 void Window::Present(RenderTarget& frame) {
-    if (!sIsOnScreen) return glFlush();
-    const glm::ivec2 size = PixelSize();
-    frame.Activate();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    SDL_GL_SwapWindow(mWindow.get());
+    if (sIsOnScreen) {
+        const glm::ivec2 size = PixelSize();
+        frame.Activate();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    LimitFramesInFlight();
+    if (sIsOnScreen) SDL_GL_SwapWindow(mWindow.get());
+}
+
+void Window::LimitFramesInFlight() {
+    const auto deleteFence = [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); };
+    mFramesInFlight.emplace_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), deleteFence);
+    glFlush();
+    while (mFramesInFlight.size() > MostFramesInFlight) {
+        if (auto* const oldest = static_cast<GLsync>(mFramesInFlight.front().get())) {
+            glClientWaitSync(oldest, 0, MostWaitNanoseconds);
+        }
+        mFramesInFlight.pop_front();
+    }
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,10 +41,13 @@ private:
     Vector2 ToPixels(int x, int y) const;
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
+    void LimitFramesInFlight();
 
     VideoSystem mVideo;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
+    // A fence after each frame that the driver may still be drawing, oldest first; they go before the context.
+    std::deque<std::unique_ptr<void, void (*)(void*)>> mFramesInFlight;
 };
 
 }  // namespace Engine

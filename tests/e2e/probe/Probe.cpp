@@ -1,6 +1,7 @@
 // Play logic for tests. It counts its starts in a preference, prints its asset "label" and the size of the heap, and
 // reads the assets "filler0", "filler1" and so on. Then it does what its asset "script" says: "restart <times>",
-// "focus", "throw", "wait", or by default nothing but report that it is ready.
+// "restart <times> keep <bytes>", which also holds that much more of the heap at each start, "focus", "throw", "wait",
+// or by default nothing but report that it is ready.
 
 #include <cstdio>
 
@@ -68,7 +69,11 @@ struct Entry {
         }
 
         const auto script = TextOf("script");
-        if (script.starts_with("restart ") && startsOfThisRun <= Base::ParseNumber<int>(script.substr(8))) {
+        const auto words = Base::Split(script, ' ');
+        if (words.size() >= 2 && words[0] == "restart" && startsOfThisRun <= Base::ParseNumber<int>(words[1])) {
+            static std::vector<std::vector<char>> kept;
+            if (words.size() == 4 && words[2] == "keep")
+                kept.emplace_back(Base::ParseNumber<int>(words[3]).value(), 'k');
             // The first time after a few pictures, so that the graphics driver has taken its memory by then.
             GameLogic::Coroutines::SetTimeout(
                 [] { EngineFramework::GameEntry::Shutdown(EngineFramework::ShutdownType::Restart); },

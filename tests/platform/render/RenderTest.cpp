@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "base/Files.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/render/Camera.h"
@@ -5,6 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/CanvasScope.h"
+
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Tests {
 namespace {
@@ -214,6 +218,24 @@ TEST_F(RenderTest, AMachineWithoutGlGivesOneErrorAndMayTryAgain) {
     }
     ShowRawImage();
     EXPECT_EQ(Pixel(50, 50), ByteColor());
+}
+
+// The driver keeps the memory of the longest queue of frames that it was given, so the loop must not outpace it.
+TEST(DriverQueueTest, FramesThatOutpaceTheDriverLeaveItsMemoryLevel) {
+    const auto heapBytes = [] {
+        return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
+                                                       : mallinfo2().uordblks;
+    };
+    CanvasScope engine({.screenSize = {1280, 720}});
+    for (int layer = 0; layer < 10; ++layer) {
+        engine.Show(R"({"components": [{"type": "Engine.RawImage", "mColor": "#f008"},
+            {"type": "Engine.RectTransform", "mAnchors": "Fill"}]})");
+    }
+    engine.Capture();
+    engine.RunFrames(20);
+    const auto before = heapBytes();
+    engine.RunFrames(150);
+    EXPECT_LT(heapBytes() - before, 2 << 20);
 }
 
 }  // namespace
