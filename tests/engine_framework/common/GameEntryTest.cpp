@@ -1,8 +1,11 @@
 #include "engine_framework/common/GameEntry.h"
 
+#include "base/Files.h"
+#include "base/Text.h"
 #include "engine_framework/RegisterTypes.h"
 #include "framework/event/IEventManager.h"
 #include "framework/timer/ITimerManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "support/EngineScope.h"
 #include "support/FrameworkScope.h"
@@ -15,16 +18,17 @@ using Framework::FrameworkManager;
 
 class GameEntryTest : public testing::Test {
 protected:
-    /// `first` and `second` are the members of the two module components.
-    void Start(std::string_view first, std::string_view second = R"("type": "EngineFramework.FsmComponent")") {
+    /// `first` and `second` are the members of the two module components, and `fields` the entry's own.
+    void Start(std::string_view first, std::string_view second = R"("type": "EngineFramework.FsmComponent")",
+               std::string_view fields = "") {
         EngineFramework::RegisterTypes();
         entry = EngineScope::Make(Base::Format(R"({{"components": [
-            {{"type": "EngineFramework.GameEntry", "_components": ["@first", "@second"],
+            {{"type": "EngineFramework.GameEntry", "_components": ["@first", "@second"], {2}
               "_privacyPolicyRoot": "@Consent", "_sdkRoot": "@Sdk", "_gameRoot": "@Game"}},
             {{"type": "EngineFramework.GameEntryMessageReceiver"}}], "children": [
             {{"name": "Consent", "active": false}}, {{"name": "Sdk", "active": false}}, {{"name": "Game", "active": false}},
             {{"id": "first", "components": [{{{0}}}]}}, {{"id": "second", "components": [{{{1}}}]}}]}})",
-                                               first, second));
+                                               first, second, fields));
     }
 
     void PassGates() {
@@ -86,6 +90,26 @@ TEST_F(GameEntryTest, ABadBackendNameStopsTheStartWithItsError) {
         EXPECT_FALSE(IsUp("Game"));
         entry->DestroyImmediate();
     }
+}
+
+TEST_F(GameEntryTest, ALogFileThatCanNotBeClosedLeavesTheNextStartOnlyItsOwnSinks) {
+    const auto logFile = Engine::Application::DataPath() / "runtime_log.log";
+    const auto start = [&] {
+        Start(R"("type": "EngineFramework.TimerComponent")", R"("type": "EngineFramework.FsmComponent")",
+              R"("_logHelperType": ["Console", "File"],)");
+        PassGates();
+    };
+    start();
+    Framework::Log::Info("unwritten");
+    std::filesystem::create_directories(logFile);  // Like a full disk, the file can take no more lines.
+    engine.Restart();
+    EXPECT_THAT(engine.TakeConsole(), testing::Contains(testing::StartsWith("Exception: ")));
+
+    std::filesystem::remove(logFile);
+    start();
+    for (int i = 0; i < 10; ++i) Framework::Log::Info("line {0}", i);
+    EXPECT_THAT(engine.TakeConsole(), testing::Contains("Log: line 0").Times(1));
+    EXPECT_EQ(Base::Split(Base::ReadTextFile(logFile), '\n').size(), 11);
 }
 
 }  // namespace
