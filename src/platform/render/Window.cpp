@@ -19,10 +19,6 @@ using Action = PointerInput::Action;
 
 bool sIsOnScreen = false;
 
-// The driver queues the frames that it is given, and keeps the memory of its longest queue. Where it draws slower
-// than the loop asks, as on a busy machine, that would be a queue of dozens of frames; at this depth the next frame is
-// prepared while the last one is drawn.
-constexpr std::size_t MostFramesInFlight = 2;
 // A driver that never finishes a frame stalls the loop no longer than this each time.
 constexpr GLuint64 MostWaitNanoseconds = 1'000'000'000;
 
@@ -168,15 +164,16 @@ void Window::Present(RenderTarget& frame) {
 }
 
 void Window::LimitFramesInFlight() {
-    const auto deleteFence = [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); };
-    mFramesInFlight.emplace_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), deleteFence);
+    std::unique_ptr<void, FenceDeleter> fence(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
-    while (mFramesInFlight.size() > MostFramesInFlight) {
-        if (auto* const oldest = static_cast<GLsync>(mFramesInFlight.front().get())) {
-            glClientWaitSync(oldest, 0, MostWaitNanoseconds);
-        }
-        mFramesInFlight.pop_front();
-    }
+    auto& oldest = mFramesInFlight[mOldestFrame];
+    if (oldest) glClientWaitSync(static_cast<GLsync>(oldest.get()), 0, MostWaitNanoseconds);
+    oldest = std::move(fence);
+    mOldestFrame = (mOldestFrame + 1) % mFramesInFlight.size();
+}
+
+void Window::FenceDeleter::operator()(void* fence) const {
+    glDeleteSync(static_cast<GLsync>(fence));
 }
 
 }  // namespace Engine

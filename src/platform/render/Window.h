@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,11 +43,22 @@ private:
     void HandleWindowEvent(int kind);
     void LimitFramesInFlight();
 
+    struct FenceDeleter {
+        void operator()(void* fence) const;
+    };
+
+    // The driver queues the frames that it is given, and keeps the memory of its longest queue. Where it draws slower
+    // than the loop asks, as on a busy machine, that would be a queue of dozens of frames; at this depth the next frame
+    // is prepared while the last one is drawn.
+    static constexpr std::size_t MostFramesInFlight = 2;
+
     VideoSystem mVideo;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
-    // A fence after each frame that the driver may still be drawing, oldest first; they go before the context.
-    std::deque<std::unique_ptr<void, void (*)(void*)>> mFramesInFlight;
+    // A fence after each frame that the driver may still be drawing, the oldest at `mOldestFrame`. They go before the
+    // context does.
+    std::array<std::unique_ptr<void, FenceDeleter>, MostFramesInFlight> mFramesInFlight;
+    std::size_t mOldestFrame = 0;
 };
 
 }  // namespace Engine
