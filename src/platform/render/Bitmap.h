@@ -51,8 +51,8 @@ private:
 
 /// Decodes a file on one of a few threads of its own, ahead of the `Bitmap::Decode` call that will ask for it. That
 /// call then waits for the work and gives its pixels, or throws its error, rather than doing it again. What no call
-/// took is dropped with this object. While as many are waiting as the machine has cores, a further one begins nothing.
-/// Any thread.
+/// took is dropped with this object. While as many are waiting as the process may use CPUs, a further one begins
+/// nothing. Any thread.
 class BitmapAhead {
 public:
     explicit BitmapAhead(Base::Bytes file);
