@@ -4,14 +4,13 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <sched.h>
 
+#include "base/Files.h"
 #include "base/Text.h"
 
 namespace Base {
@@ -19,14 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int MostCpusAsked = 1 << 16;
+constexpr int MostCpus = 1 << 16;
 
-std::optional<std::string> ReadSmallFile(const fs::path& path) {
-    std::ifstream file(path);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+std::optional<std::string> ReadIfThere(const fs::path& path) {
+    try {
+        return ReadTextFile(path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 bool HasWord(std::string_view list, std::string_view word) {
@@ -58,50 +57,76 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return fields;
 }
 
-struct Mount {
-    fs::path root;   // The group that the mount shows at its top.
-    fs::path point;  // Where that is in the file tree.
-};
-
-// The mount of the unified hierarchy, or of the one that holds the cpu controller.
-std::optional<Mount> FindMount(std::string_view mounts, bool isUnified) {
-    for (const auto line : Split(mounts, '\n')) {
-        const auto fields = Fields(line);
-        const auto separator = std::ranges::find(fields, "-");
-        if (fields.size() < 5 || std::distance(separator, fields.end()) < 4) continue;
-        const auto type = separator[1];
-        const bool fits = isUnified ? type == "cgroup2" : type == "cgroup" && HasWord(separator[3], "cpu");
-        if (fits) return Mount{Unescape(fields[3]), Unescape(fields[4])};
-    }
-    return std::nullopt;
+bool IsAbove(const fs::path& path) {
+    return !path.empty() && *path.begin() == "..";
 }
 
-std::optional<double> ReadNumber(const fs::path& path) {
-    const auto text = ReadSmallFile(path);
-    return text ? ParseNumber<double>(Trim(*text)) : std::nullopt;
+/// A mount of a control group hierarchy: the group that it shows at its top, and where that is in the file tree.
+struct Mount {
+    fs::path root;
+    fs::path point;
+};
+
+// The folders of `group` and of those of its parents that a mount shows, the group's own first. A mount whose top lies
+// above this process's namespace shows an ancestor of every group in it, though not where the group itself is.
+std::vector<fs::path> FoldersOf(const fs::path& group, std::string_view mounts, bool isUnified) {
+    std::optional<Mount> best;
+    std::optional<Mount> above;
+    for (const auto line : Split(mounts, '\n')) {
+        // Optional fields stand between the mount options and a lone "-", after which come the type and its options.
+        const auto fields = Fields(line);
+        const auto separator = std::ranges::find(fields, "-");
+        if (std::distance(fields.begin(), separator) < 6 || std::distance(separator, fields.end()) < 4) continue;
+        const auto type = separator[1];
+        if (isUnified ? type != "cgroup2" : (type != "cgroup" || !HasWord(separator[3], "cpu"))) continue;
+
+        Mount mount{Unescape(fields[3]), Unescape(fields[4])};
+        if (IsAbove(mount.root.relative_path())) {
+            above = std::move(mount);
+        } else if (!IsAbove(group.lexically_relative(mount.root)) &&
+                   (!best || std::distance(mount.root.begin(), mount.root.end()) >
+                                 std::distance(best->root.begin(), best->root.end()))) {
+            best = std::move(mount);  // The one closest to the group.
+        }
+    }
+    std::vector<fs::path> folders;
+    if (best) {
+        const auto inside = group.lexically_relative(best->root);
+        auto folder = inside == "." ? best->point : best->point / inside;
+        for (; folder != best->point && folder.has_relative_path(); folder = folder.parent_path()) {
+            folders.push_back(folder);
+        }
+        folders.push_back(best->point);
+    } else if (above) {
+        folders.push_back(above->point);
+    }
+    return folders;
 }
 
 // In CPUs, from cpu.max ("max 100000" or "150000 100000") or from the older pair of files.
-std::optional<double> QuotaOf(const fs::path& group, bool isUnified) {
+std::optional<double> QuotaOf(const fs::path& folder, bool isUnified) {
+    const auto number = [](std::optional<std::string_view> text) {
+        return text ? ParseNumber<double>(Trim(*text)) : std::nullopt;
+    };
     std::optional<double> quota;
     std::optional<double> period;
     if (isUnified) {
-        const auto text = ReadSmallFile(group / "cpu.max");
+        const auto text = ReadIfThere(folder / "cpu.max");
         const auto fields = text ? Fields(Trim(*text)) : std::vector<std::string_view>{};
         if (fields.size() != 2) return std::nullopt;
-        quota = ParseNumber<double>(fields[0]);
-        period = ParseNumber<double>(fields[1]);
+        quota = number(fields[0]);
+        period = number(fields[1]);
     } else {
-        quota = ReadNumber(group / "cpu.cfs_quota_us");
-        period = ReadNumber(group / "cpu.cfs_period_us");
+        quota = number(ReadIfThere(folder / "cpu.cfs_quota_us"));
+        period = number(ReadIfThere(folder / "cpu.cfs_period_us"));
     }
-    if (!quota || !period || *quota <= 0 || *period <= 0) return std::nullopt;
+    if (!quota || !period || !(*quota > 0) || !(*period > 0) || !std::isfinite(*quota / *period)) return std::nullopt;
     return *quota / *period;
 }
 
 int AffinityCount() {
     // A mask of the default size holds 1024 CPUs; a larger host needs a larger one.
-    for (int size = CPU_SETSIZE; size <= MostCpusAsked; size *= 2) {
+    for (int size = CPU_SETSIZE; size <= MostCpus; size *= 2) {
         cpu_set_t* mask = CPU_ALLOC(size);
         if (mask == nullptr) break;
         const auto bytes = CPU_ALLOC_SIZE(size);
@@ -126,26 +151,22 @@ std::optional<int> CpuQuota(std::string_view cgroups, std::string_view mounts) {
         const auto controllers = line.substr(first + 1, second - first - 1);
         const bool isUnified = line.substr(0, first) == "0" && controllers.empty();
         if (!isUnified && !HasWord(controllers, "cpu")) continue;
-        const auto mount = FindMount(mounts, isUnified);
-        if (!mount) continue;
+        // A group outside this process's namespace can not be found, nor can its parents.
+        const fs::path group(line.substr(second + 1));
+        if (!group.is_absolute() || IsAbove(group.relative_path())) continue;
 
-        // A group outside the mount's root is one of another namespace: the mount's top is this process's own.
-        const auto inside = fs::path(line.substr(second + 1)).lexically_relative(mount->root);
-        const bool isBelow = !inside.empty() && inside != "." && *inside.begin() != "..";
-        auto group = isBelow ? mount->point / inside : mount->point;
-        for (;; group = group.parent_path()) {
-            if (const auto quota = QuotaOf(group, isUnified)) tightest = std::min(tightest.value_or(*quota), *quota);
-            if (group == mount->point || !group.has_relative_path() || group == group.parent_path()) break;
+        for (const auto& folder : FoldersOf(group, mounts, isUnified)) {
+            if (const auto quota = QuotaOf(folder, isUnified)) tightest = std::min(tightest.value_or(*quota), *quota);
         }
     }
     if (!tightest) return std::nullopt;
-    return std::max(1, static_cast<int>(std::ceil(*tightest - 1e-9)));
+    return static_cast<int>(std::clamp(std::ceil(*tightest - 1e-9), 1.0, static_cast<double>(MostCpus)));
 }
 
 int UsableCpuCount() {
     int count = AffinityCount();
-    const auto cgroups = ReadSmallFile("/proc/self/cgroup");
-    const auto mounts = ReadSmallFile("/proc/self/mountinfo");
+    const auto cgroups = ReadIfThere("/proc/self/cgroup");
+    const auto mounts = ReadIfThere("/proc/self/mountinfo");
     if (cgroups && mounts) {
         if (const auto quota = CpuQuota(*cgroups, *mounts)) count = std::min(count, *quota);
     }

@@ -1,5 +1,6 @@
 #include "base/Files.h"
 
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -94,6 +95,13 @@ Bytes ReadFile(const std::filesystem::path& path) {
     }
     Bytes bytes(static_cast<std::size_t>(size));
     bytes.resize(file.Read(bytes));
+    // The kernel's own files report no size: they are read to their end.
+    if (size == 0) {
+        std::array<std::uint8_t, 4096> more{};
+        for (std::size_t count = 0; (count = file.Read(more)) > 0;) {
+            bytes.insert(bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+    }
     return bytes;
 }
 

@@ -44,6 +44,8 @@ TEST(FilesTest, OnlyARegularFileIsRead) {
     for (const auto& path : {folder / "missing", folder / "pipe", folder.Path()}) {
         EXPECT_THAT(ErrorOf<std::system_error>([&] { Base::ReadFile(path); }), HasSubstr(path.string()));
     }
+    // One that reports no size, as the kernel's do, is read to its end.
+    EXPECT_THAT(Base::ReadTextFile("/proc/self/status"), HasSubstr("\nThreads:"));
 }
 
 }  // namespace

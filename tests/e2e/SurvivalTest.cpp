@@ -117,22 +117,26 @@ class RestartTest : public SurvivalTest {
 protected:
     static constexpr int WarmUp = 4;
 
-    /// Whether the heap that the probe reports at each start stays level over its restarts, while it keeps `keptBytes`
-    /// more at each.
-    testing::AssertionResult RestartsLeaveTheHeapLevel(int keptBytes = 0) {
+    /// The heap that the probe reports at each start over its restarts, while it holds `keptBytes` more at each.
+    /// Empty, and failed, when the client did not get through them.
+    std::vector<double> HeapAtEachStart(int keptBytes = 0) {
         const int restarts = IsSoak() ? 100 : 20;
         server.Publish("1.0.0.1", {{"texts/script.txt", Base::Format("restart {0} keep {1}", restarts, keptBytes)}});
-        if (Install({"--timeout", "900"}) != 0) return testing::AssertionFailure() << output;
-
         std::vector<double> heap;
-        for (const auto line : Base::Split(output, '\n')) {
-            if (line.starts_with("heap ")) heap.push_back(Base::ParseNumber<double>(line.substr(5)).value());
+        if (Install({"--timeout", "900"}) == 0) {
+            for (const auto line : Base::Split(output, '\n')) {
+                if (line.starts_with("heap ")) heap.push_back(Base::ParseNumber<double>(line.substr(5)).value());
+            }
         }
-        if (std::ssize(heap) != restarts + 1) return testing::AssertionFailure() << output;
+        if (std::ssize(heap) == restarts + 1) return heap;
+        ADD_FAILURE() << output;
+        return {};
+    }
 
+    static testing::AssertionResult IsLevel(const std::vector<double>& heap) {
         // The graphics driver takes more now and then, as timing has it. A leak shows in nearly every step.
         std::vector<double> steps;
-        for (int i = WarmUp; i < restarts; ++i) steps.push_back(heap[i + 1] - heap[i]);
+        for (auto i = WarmUp; i + 1 < std::ssize(heap); ++i) steps.push_back(heap[i + 1] - heap[i]);
         std::ranges::sort(steps);
         const auto message = Base::Format("The heap went from {0} to {1} bytes, a quarter of the steps above {2}.",
                                           heap[WarmUp], heap.back(), steps[steps.size() * 3 / 4]);
@@ -143,12 +147,14 @@ protected:
 };
 
 TEST_F(RestartTest, MemoryStaysLevelOverRestarts) {
-    EXPECT_TRUE(RestartsLeaveTheHeapLevel());
+    const auto heap = HeapAtEachStart();
+    if (!heap.empty()) EXPECT_TRUE(IsLevel(heap));
 }
 
-// What the measurement must catch: 64 KiB that the play logic keeps on each start.
+// What the measurement must catch: 64 KiB that the play logic holds on to at each start.
 TEST_F(RestartTest, MemoryKeptOnEachRestartShows) {
-    EXPECT_FALSE(RestartsLeaveTheHeapLevel(64 << 10));
+    const auto heap = HeapAtEachStart(64 << 10);
+    if (!heap.empty()) EXPECT_FALSE(IsLevel(heap));
 }
 
 }  // namespace

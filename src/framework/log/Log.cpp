@@ -1,5 +1,6 @@
 #include "framework/log/Log.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -39,19 +40,22 @@ void Log::InitDone() {
     for (const auto& helper : CopyOfHelpers()) helper->InitDone();
 }
 
-// A sink that fails to close must not keep the others open, nor stay to break every later message and start.
+// A sink that fails to close must not keep the others open, nor stay to break every later message and start. Sinks
+// are only ever appended, so those destroyed lead the list; one that was added meanwhile is destroyed in turn.
 void Log::Destroy() {
     std::exception_ptr firstError;
-    for (const auto& helper : CopyOfHelpers()) {
-        try {
-            helper->Destroy();
-        } catch (...) {
-            if (!firstError) firstError = std::current_exception();
+    for (auto helpers = CopyOfHelpers(); !helpers.empty();) {
+        for (const auto& helper : helpers) {
+            try {
+                helper->Destroy();
+            } catch (...) {
+                if (!firstError) firstError = std::current_exception();
+            }
         }
-    }
-    {
         const std::scoped_lock lock(sMutex);
-        TheHelpers().clear();
+        auto& live = TheHelpers();
+        live.erase(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(std::min(helpers.size(), live.size())));
+        helpers = live;
     }
     if (firstError) std::rethrow_exception(firstError);
 }

@@ -48,8 +48,8 @@ private:
     };
 
     // The driver queues the frames that it is given, and keeps the memory of its longest queue. Where it draws slower
-    // than the loop asks, as on a busy machine, that would be a queue of dozens of frames; at this depth the next frame
-    // is prepared while the last one is drawn.
+    // than the loop asks, as on a busy machine, that would be a queue of dozens of frames. After each frame the loop
+    // waits until no more than this many are left to draw, so the driver always has the next one at hand.
     static constexpr std::size_t MostFramesInFlight = 2;
 
     VideoSystem mVideo;

@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include <malloc.h>
-
 #include "base/Text.h"
 #include "engine_framework/common/GameEntry.h"
 #include "framework/asset/IAssetManager.h"
@@ -17,8 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Preferences.h"
-
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+#include "support/HeapBytes.h"
 
 namespace {
 
@@ -34,10 +31,6 @@ std::string TextOf(const std::string& name) {
     std::string text(load->AssetObject() ? load->AssetObject()->Text() : Damaged);
     load->Release();
     return text;
-}
-
-std::size_t HeapBytes() {
-    return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
 }
 
 void Ready() {
@@ -61,7 +54,7 @@ struct Entry {
     static void Start() {
         static int startsOfThisRun = 0;
         Engine::Preferences::SetInt("Probe.Starts", Engine::Preferences::GetInt("Probe.Starts") + 1);
-        std::printf("probe %d: %s\nheap %zu\n", ++startsOfThisRun, TextOf("label").c_str(), HeapBytes());
+        std::printf("probe %d: %s\nheap %zu\n", ++startsOfThisRun, TextOf("label").c_str(), Tests::HeapBytes());
         std::fflush(stdout);
 
         for (int i = 0; !Assets->GetPackageName(Base::Format("filler{0}", i)).empty(); ++i) {

@@ -48,10 +48,12 @@ struct Closing final : ILogHelper {
     void InitDone() override {}
     void Destroy() override {
         ++destroys;
+        if (successor) Framework::Log::AddLogHelper(std::exchange(successor, nullptr));
         if (!error.empty()) throw std::runtime_error(error);
     }
 
     std::string error;
+    std::shared_ptr<Closing> successor;  // Added as this one closes.
     int messages = 0;
     int destroys = 0;
 };
@@ -60,9 +62,11 @@ TEST(LogTest, ASinkThatFailsToCloseLeavesNoSinkBehind) {
     FrameworkScope framework;
     const std::vector sinks{std::make_shared<Closing>("The disk is full."),
                             std::make_shared<Closing>("The folder is gone."), std::make_shared<Closing>()};
+    const auto successor = sinks[2]->successor = std::make_shared<Closing>();
     for (const auto& sink : sinks) Log::AddLogHelper(sink);
     EXPECT_EQ(ErrorOf<std::runtime_error>([] { Log::Destroy(); }), "The disk is full.");
     for (const auto& sink : sinks) EXPECT_EQ(sink->destroys, 1);
+    EXPECT_EQ(successor->destroys, 1);
 
     // The next start adds its own sinks, and they alone hear what is logged from then on.
     const auto fresh = std::make_shared<Closing>();

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "base/Files.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/render/Camera.h"
@@ -7,8 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/CanvasScope.h"
-
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+#include "support/HeapBytes.h"
 
 namespace Tests {
 namespace {
@@ -222,10 +219,6 @@ TEST_F(RenderTest, AMachineWithoutGlGivesOneErrorAndMayTryAgain) {
 
 // The driver keeps the memory of the longest queue of frames that it was given, so the loop must not outpace it.
 TEST(DriverQueueTest, FramesThatOutpaceTheDriverLeaveItsMemoryLevel) {
-    const auto heapBytes = [] {
-        return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
-                                                       : mallinfo2().uordblks;
-    };
     CanvasScope engine({.screenSize = {1280, 720}});
     for (int layer = 0; layer < 10; ++layer) {
         engine.Show(R"({"components": [{"type": "Engine.RawImage", "mColor": "#f008"},
@@ -233,9 +226,9 @@ TEST(DriverQueueTest, FramesThatOutpaceTheDriverLeaveItsMemoryLevel) {
     }
     engine.Capture();
     engine.RunFrames(20);
-    const auto before = heapBytes();
+    const auto before = static_cast<std::ptrdiff_t>(HeapBytes());
     engine.RunFrames(150);
-    EXPECT_LT(heapBytes() - before, 2 << 20);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(HeapBytes()) - before, 2 << 20);
 }
 
 }  // namespace
