@@ -1,6 +1,7 @@
 #include "base/Cpus.h"
 
 #include <map>
+#include <memory>
 #include <thread>
 
 #include <sched.h>
@@ -12,21 +13,28 @@ namespace Tests {
 namespace {
 
 TEST(CpusTest, ANarrowedAffinityNarrowsTheCount) {
+    // Large enough for any host that the kernel can run on.
+    constexpr int MaskCpus = 1 << 16;
+    const auto bytes = CPU_ALLOC_SIZE(MaskCpus);
+    const auto newMask = [] {
+        return std::unique_ptr<cpu_set_t, void (*)(cpu_set_t*)>(CPU_ALLOC(MaskCpus),
+                                                                [](cpu_set_t* set) { CPU_FREE(set); });
+    };
     const int whole = Base::UsableCpuCount();
-    cpu_set_t mask;
-    if (sched_getaffinity(0, sizeof mask, &mask) != 0) GTEST_SKIP() << "The host has more CPUs than a test mask holds.";
+    const auto mask = newMask();
+    ASSERT_EQ(sched_getaffinity(0, bytes, mask.get()), 0);
     for (const int wanted : {1, 2}) {
-        if (CPU_COUNT(&mask) < wanted) continue;
+        if (CPU_COUNT_S(bytes, mask.get()) < wanted) continue;
         // On a thread of its own, since an affinity belongs to the thread that sets it.
         std::thread([&] {
-            cpu_set_t narrowed;
-            CPU_ZERO(&narrowed);
+            const auto narrowed = newMask();
+            CPU_ZERO_S(bytes, narrowed.get());
             for (int cpu = 0, taken = 0; taken < wanted; ++cpu) {
-                if (!CPU_ISSET(cpu, &mask)) continue;
-                CPU_SET(cpu, &narrowed);
+                if (!CPU_ISSET_S(cpu, bytes, mask.get())) continue;
+                CPU_SET_S(cpu, bytes, narrowed.get());
                 ++taken;
             }
-            ASSERT_EQ(sched_setaffinity(0, sizeof narrowed, &narrowed), 0);
+            ASSERT_EQ(sched_setaffinity(0, bytes, narrowed.get()), 0);
             // A quota that grants less than the whole mask would grant less than this too.
             EXPECT_EQ(Base::UsableCpuCount(), std::min(wanted, whole));
         }).join();
